@@ -1,0 +1,21 @@
+#pragma once
+// What the platform's services share behind the game's back: the renderer that every picture
+// goes through, the screen's size and focus, and the textures kept on the renderer.
+#include <SDL.h>
+
+namespace platform {
+
+SDL_Renderer* CurrentRenderer();  // null while no display is open
+int ScreenWidth();
+int ScreenHeight();
+bool DisplayHasFocus();
+
+// Textures belong to the renderer: they are built when the display opens, and again whenever
+// the renderer has to be made anew because its device was lost.
+void BuildSpriteTextures();
+void FreeSpriteTextures();
+void FreeSprites();
+void BuildFontTexture();
+void FreeFontTexture();
+
+}  // namespace platform
