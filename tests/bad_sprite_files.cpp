@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Offsets of the fields that the cases below spoil.
-constexpr std::size_t kFileSize = 2, kPixelOffset = 10, kHeaderSize = 14, kWidth = 18,
-                      kHeight = 22, kBitsPerPixel = 28, kCompression = 30, kColoursUsed = 46;
+constexpr std::size_t kFileSize = 2, kPixelOffset = 10, kHeaderSize = 14, kWidth = 18, kHeight = 22,
+                      kBitsPerPixel = 28, kCompression = 30, kColoursUsed = 46;
 
 std::string With(std::string bytes, std::size_t offset, std::uint32_t value, int size = 4) {
   std::string field;
@@ -38,8 +38,13 @@ std::string RandomAfterBm(unsigned seed) {
 
 // The signature and header chunk of an 8 × 6 true-colour PNG.
 std::string Png() {
-  static const char bytes[] = "\x89PNG\r\n\x1a\n" "\0\0\0\x0dIHDR" "\0\0\0\x08" "\0\0\0\x06"
-                              "\x08\x02\0\0\0" "\x71\x67\x48\xac";
+  static const char bytes[] =
+      "\x89PNG\r\n\x1a\n"
+      "\0\0\0\x0dIHDR"
+      "\0\0\0\x08"
+      "\0\0\0\x06"
+      "\x08\x02\0\0\0"
+      "\x71\x67\x48\xac";
   return std::string(bytes, sizeof bytes - 1);
 }
 
