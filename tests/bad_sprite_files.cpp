@@ -17,10 +17,12 @@ namespace {
 constexpr std::size_t kFileSize = 2, kPixelOffset = 10, kHeaderSize = 14, kWidth = 18, kHeight = 22,
                       kBitsPerPixel = 28, kCompression = 30, kColoursUsed = 46;
 
+// The bytes with a little-endian field written over them. The field is built in an array of its
+// own: GCC 12 sees a std::string argument of replace() as possibly overlapping (-Wrestrict).
 std::string With(std::string bytes, std::size_t offset, std::uint32_t value, int size = 4) {
-  std::string field;
-  for (int i = 0; i < size; ++i) field.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  return bytes.replace(offset, field.size(), field);
+  char field[4];
+  for (int i = 0; i < size; ++i) field[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  return bytes.replace(offset, size, field, size);
 }
 
 // A good 24-bit file of 5 × 3 pixels: 54 bytes of headers, then 3 rows of 16 bytes.
