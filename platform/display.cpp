@@ -9,6 +9,7 @@
 // standing for the front buffer.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -253,7 +254,7 @@ Picture ReadSurface(SDL_Surface* surface) {
   picture.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
+                                                      std::ptrdiff_t{y} * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       Uint8 r, g, b;
       SDL_GetRGB(row[x], surface->format, &r, &g, &b);

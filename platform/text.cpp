@@ -3,6 +3,7 @@
 // costs a handful of copies and no allocation.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/display_internal.h"
@@ -22,8 +23,8 @@ SDL_Surface* DrawGlyphStrip() {
   SDL_FillRect(strip, nullptr, 0x00000000);
   for (int glyph = 0; glyph < GlyphCount; ++glyph) {
     for (int row = 0; row < GlyphRows; ++row) {
-      auto* pixels =
-          reinterpret_cast<Uint32*>(static_cast<Uint8*>(strip->pixels) + row * strip->pitch);
+      auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(strip->pixels) +
+                                               std::ptrdiff_t{row} * strip->pitch);
       for (int column = 0; column < GlyphColumns; ++column)
         if (GlyphPictures[glyph][row][column] == '#')
           pixels[glyph * GlyphColumns + column] = 0xFFFFFFFF;
