@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh build-essential cmake libsdl2-dev libgtest-dev
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A warning does not stop the player's build (./test.sh turns warnings into errors).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target shooter
 exec ./build/shooter

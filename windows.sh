@@ -32,6 +32,7 @@ build=build-windows
 cmake -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release \
+    -DSHOOTER_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_PREFIX_PATH="$sdl2_prefix" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/windows/wine-run.sh" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST

@@ -8,8 +8,8 @@
 namespace allocation_counter {
 
 struct Record {
-  std::size_t count = 0;                 // allocations while counting
-  std::array<std::size_t, 64> sizes{};   // the sizes of the first ones, in order
+  std::size_t count = 0;                // allocations while counting
+  std::array<std::size_t, 64> sizes{};  // the sizes of the first ones, in order
   std::size_t SizesKept() const { return count < sizes.size() ? count : sizes.size(); }
 };
 

@@ -75,8 +75,10 @@ bool OnlyNewListElements(const Pass& pass, std::size_t monsterNode, std::size_t 
     return false;
   int monsterNodes = 0, shotNodes = 0;
   for (std::size_t i = 0; i < pass.allocations.SizesKept(); ++i) {
-    if (pass.allocations.sizes[i] == monsterNode) ++monsterNodes;
-    else if (pass.allocations.sizes[i] == shotNode) ++shotNodes;
+    if (pass.allocations.sizes[i] == monsterNode)
+      ++monsterNodes;
+    else if (pass.allocations.sizes[i] == shotNode)
+      ++shotNodes;
   }
   return monsterNodes == pass.monstersAdded && shotNodes == pass.shotsAdded;
 }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr int kSprites = 9;   // player, six monsters, two shots
-constexpr int kGlyphs = 14;   // "Punkte:", two digits, "Ammo:", two digits (spaces aside)
+constexpr int kSprites = 9;  // player, six monsters, two shots
+constexpr int kGlyphs = 14;  // "Punkte:", two digits, "Ammo:", two digits (spaces aside)
 constexpr int kGlyphWidth = 6;
 constexpr int kGlyphHeight = 13;
 constexpr int kGlyphAdvance = 7;
@@ -36,8 +36,7 @@ bool EscapeOrQuit() {
   bool stop = false;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) stop = true;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
-      stop = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) stop = true;
   }
   return stop;
 }

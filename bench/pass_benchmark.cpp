@@ -24,8 +24,8 @@ struct Place {
   std::int32_t x, y;
 };
 // Away from each other's rows, so that no shot meets a monster and nothing leaves.
-constexpr std::array<Place, 6> kMonsters{{{100, 300}, {200, 340}, {300, 380}, {400, 420},
-                                          {500, 460}, {600, 500}}};
+constexpr std::array<Place, 6> kMonsters{
+    {{100, 300}, {200, 340}, {300, 380}, {400, 420}, {500, 460}, {600, 500}}};
 constexpr std::array<Place, 4> kShots{{{100, 100}, {200, 150}, {300, 200}, {400, 250}}};
 
 template <typename Element, std::size_t N>

@@ -8,7 +8,7 @@ constexpr std::int32_t StepAcross = 4;
 constexpr std::int32_t StepUpOrDown = 3;
 constexpr std::int32_t MuzzleRight = 30;  // where a shot leaves, from the player's corner
 constexpr std::int32_t MuzzleDown = 10;
-constexpr std::int32_t Cooldown = 15;     // passes from one shot to the next
+constexpr std::int32_t Cooldown = 15;  // passes from one shot to the next
 }  // namespace
 
 int AddShot(std::int32_t x, std::int32_t y) {

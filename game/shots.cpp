@@ -21,8 +21,8 @@ void CheckHits() {
   for (Monster& monster : Monsters) {
     // Every shot on the monster scores, including those after the first in this pass.
     VisitRemoving(Shots, [&monster](const Shot& shot) {
-      const bool hits = platform::SpritesOverlap(SpriteMonster, monster.X, monster.Y, SpriteShot,
-                                                 shot.X, shot.Y);
+      const bool hits =
+          platform::SpritesOverlap(SpriteMonster, monster.X, monster.Y, SpriteShot, shot.X, shot.Y);
       if (hits) {
         monster.Hit = 1;
         Score += 1;

@@ -27,9 +27,9 @@ constexpr std::int32_t ScreenWidth = 800;
 constexpr std::int32_t ScreenHeight = 600;
 
 struct Monster {
-  std::int32_t X = 0, Y = 0;  // top-left corner of the sprite on the screen
+  std::int32_t X = 0, Y = 0;          // top-left corner of the sprite on the screen
   std::int32_t StepX = 0, StepY = 0;  // movement per pass
-  std::int32_t Hit = 0;  // 1 once a shot has met it
+  std::int32_t Hit = 0;               // 1 once a shot has met it
 };
 
 struct Shot {

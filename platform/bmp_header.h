@@ -13,7 +13,8 @@ namespace platform {
 
 // The largest sprite, on either side, and the largest file that can hold one.
 constexpr std::int32_t kMaxBmpSide = 4096;
-constexpr std::size_t kMaxBmpFileBytes = std::size_t{kMaxBmpSide} * kMaxBmpSide * 4 + 64 * 1024;
+constexpr std::size_t kMaxBmpFileBytes =
+    std::size_t{kMaxBmpSide} * kMaxBmpSide * 4 + std::size_t{64} * 1024;
 
 bool BmpHeaderIsSafe(std::span<const std::uint8_t> file);
 

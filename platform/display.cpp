@@ -9,6 +9,7 @@
 // standing for the front buffer.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -61,16 +62,16 @@ SDL_Window* OpenWindow(int width, int height, const char* title) {
   constexpr Uint32 kFlags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
   SDL_Window* window = nullptr;
   if (const std::optional<SDL_DisplayMode> mode = FindExactMode(width, height)) {
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, kFlags | SDL_WINDOW_FULLSCREEN);
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              kFlags | SDL_WINDOW_FULLSCREEN);
     if (window) SDL_SetWindowDisplayMode(window, &*mode);
   } else {
     // Without a window manager a window does not grow to the desktop by itself, so it is made
     // at the desktop's size from the start.
     SDL_DisplayMode desktop{};
     SDL_GetDesktopDisplayMode(0, &desktop);
-    window = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
-                              kFlags | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    window =
+        SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h, kFlags | SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   if (!window) return nullptr;
   SDL_ShowWindow(window);
@@ -152,13 +153,13 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
   display.width = width;
   display.height = height;
   if (drawIntoMemory) {
-    display.memoryBackBuffer = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    display.memoryBackBuffer =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     // Presenting copies the picture: SDL would blend a surface with alpha pixel by pixel.
     SDL_SetSurfaceBlendMode(display.memoryBackBuffer, SDL_BLENDMODE_NONE);
     SDL_FreeSurface(memoryFrontBuffer);
-    memoryFrontBuffer = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+    memoryFrontBuffer =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     display.renderer = SDL_CreateSoftwareRenderer(display.memoryBackBuffer);
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -252,8 +253,8 @@ Picture ReadSurface(SDL_Surface* surface) {
   picture.height = surface->h;
   picture.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      std::ptrdiff_t{y} * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       Uint8 r, g, b;
       SDL_GetRGB(row[x], surface->format, &r, &g, &b);

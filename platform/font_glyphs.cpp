@@ -4,6 +4,8 @@ namespace platform {
 
 // Rows 0-1 are headroom, capitals and ascenders occupy rows 2-10, the x-height is rows 5-10,
 // row 10 is the baseline and descenders hang into rows 11-12.
+// Each glyph is drawn row under row, kept by hand.
+// clang-format off
 const char* const GlyphPictures[GlyphCount][GlyphRows] = {
     // space
     {"......",
@@ -1336,5 +1338,6 @@ const char* const GlyphPictures[GlyphCount][GlyphRows] = {
      "......",
      "......"},
 };
+// clang-format on
 
 }  // namespace platform

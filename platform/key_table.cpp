@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+// One line per stretch of the keyboard, kept by hand.
+// clang-format off
 constexpr std::pair<KeyCode, SDL_Scancode> kKeys[] = {
     {1, SDL_SCANCODE_ESCAPE},
     {2, SDL_SCANCODE_1}, {3, SDL_SCANCODE_2}, {4, SDL_SCANCODE_3}, {5, SDL_SCANCODE_4},
@@ -55,6 +57,7 @@ constexpr std::pair<KeyCode, SDL_Scancode> kKeys[] = {
     {128 + 0x5B, SDL_SCANCODE_LGUI}, {128 + 0x5C, SDL_SCANCODE_RGUI},
     {128 + 0x5D, SDL_SCANCODE_APPLICATION},
 };
+// clang-format on
 
 constexpr std::array<SDL_Scancode, 256> BuildTable() {
   std::array<SDL_Scancode, 256> table{};  // SDL_SCANCODE_UNKNOWN is 0

@@ -53,7 +53,8 @@ void DrawSprite(int number, std::int32_t x, std::int32_t y);
 
 // True when the two sprites' whole rectangles overlap; rectangles that only touch do not.
 // An empty sprite overlaps nothing.
-bool SpritesOverlap(int a, std::int32_t xa, std::int32_t ya, int b, std::int32_t xb, std::int32_t yb);
+bool SpritesOverlap(int a, std::int32_t xa, std::int32_t ya, int b, std::int32_t xb,
+                    std::int32_t yb);
 
 // A uniformly distributed integer from 0 to n inclusive; the generator is seeded from the clock
 // at its first use.

@@ -12,9 +12,8 @@ namespace {
 std::function<std::int32_t(std::int32_t)> scriptedSource;
 
 std::mt19937& Generator() {
-  static std::mt19937 generator(
-      static_cast<std::mt19937::result_type>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  static std::mt19937 generator(static_cast<std::mt19937::result_type>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
   return generator;
 }
 

@@ -3,6 +3,7 @@
 // costs a handful of copies and no allocation.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/display_internal.h"
@@ -16,14 +17,14 @@ namespace {
 SDL_Texture* fontTexture = nullptr;
 
 SDL_Surface* DrawGlyphStrip() {
-  SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, GlyphCount * GlyphColumns, GlyphRows,
-                                                      32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, GlyphCount * GlyphColumns, GlyphRows, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
   if (!strip) return nullptr;
   SDL_FillRect(strip, nullptr, 0x00000000);
   for (int glyph = 0; glyph < GlyphCount; ++glyph) {
     for (int row = 0; row < GlyphRows; ++row) {
       auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(strip->pixels) +
-                                               row * strip->pitch);
+                                               std::ptrdiff_t{row} * strip->pitch);
       for (int column = 0; column < GlyphColumns; ++column)
         if (GlyphPictures[glyph][row][column] == '#')
           pixels[glyph * GlyphColumns + column] = 0xFFFFFFFF;

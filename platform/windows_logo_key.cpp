@@ -28,8 +28,7 @@ void HoldWindowsLogoKeys(SDL_Window* window) {
   ReleaseWindowsLogoKeys();
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS)
-    return;
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return;
   gameWindow = info.info.win.window;
   hook = SetWindowsHookExW(WH_KEYBOARD_LL, SwallowLogoKeysInFront, GetModuleHandleW(nullptr), 0);
 }

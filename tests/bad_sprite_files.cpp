@@ -14,13 +14,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // Offsets of the fields that the cases below spoil.
-constexpr std::size_t kFileSize = 2, kPixelOffset = 10, kHeaderSize = 14, kWidth = 18,
-                      kHeight = 22, kBitsPerPixel = 28, kCompression = 30, kColoursUsed = 46;
+constexpr std::size_t kFileSize = 2, kPixelOffset = 10, kHeaderSize = 14, kWidth = 18, kHeight = 22,
+                      kBitsPerPixel = 28, kCompression = 30, kColoursUsed = 46;
 
+// The bytes with a little-endian field written over them. The field is built in an array of its
+// own: GCC 12 sees a std::string argument of replace() as possibly overlapping (-Wrestrict).
 std::string With(std::string bytes, std::size_t offset, std::uint32_t value, int size = 4) {
-  std::string field;
-  for (int i = 0; i < size; ++i) field.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  return bytes.replace(offset, field.size(), field);
+  char field[4];
+  for (int i = 0; i < size; ++i) field[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  return bytes.replace(offset, size, field, size);
 }
 
 // A good 24-bit file of 5 × 3 pixels: 54 bytes of headers, then 3 rows of 16 bytes.
@@ -38,8 +40,13 @@ std::string RandomAfterBm(unsigned seed) {
 
 // The signature and header chunk of an 8 × 6 true-colour PNG.
 std::string Png() {
-  static const char bytes[] = "\x89PNG\r\n\x1a\n" "\0\0\0\x0dIHDR" "\0\0\0\x08" "\0\0\0\x06"
-                              "\x08\x02\0\0\0" "\x71\x67\x48\xac";
+  static const char bytes[] =
+      "\x89PNG\r\n\x1a\n"
+      "\0\0\0\x0dIHDR"
+      "\0\0\0\x08"
+      "\0\0\0\x06"
+      "\x08\x02\0\0\0"
+      "\x71\x67\x48\xac";
   return std::string(bytes, sizeof bytes - 1);
 }
 

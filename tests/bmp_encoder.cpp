@@ -125,9 +125,7 @@ std::string Pixels(const TestImage& image, const BmpKind& kind,
           else  // 5-5-5
             Put(out, (Red(c) >> 3) << 10 | (Green(c) >> 3) << 5 | Blue(c) >> 3, 2);
           break;
-        case 24:
-          Put(out, Blue(c) | Green(c) << 8 | Red(c) << 16, 3);
-          break;
+        case 24: Put(out, Blue(c) | Green(c) << 8 | Red(c) << 16, 3); break;
         default:  // 32: the masks below put red lowest; without them blue is lowest
           if (kind.compression == BmpKind::Bitfields)
             Put(out, static_cast<std::uint32_t>(c), 4);
@@ -179,8 +177,8 @@ const std::vector<BmpKind>& EveryBmpKind() {
 
 const std::vector<Colour>& ExactColours() {
   static const std::vector<Colour> colours = {
-      MakeColour(255, 255, 255), MakeColour(0, 0, 0),     MakeColour(255, 0, 0),
-      MakeColour(0, 255, 0),     MakeColour(0, 0, 255),   MakeColour(255, 255, 0),
+      MakeColour(255, 255, 255), MakeColour(0, 0, 0),   MakeColour(255, 0, 0),
+      MakeColour(0, 255, 0),     MakeColour(0, 0, 255), MakeColour(255, 255, 0),
       MakeColour(0, 255, 255),
   };
   return colours;

@@ -61,7 +61,7 @@ TEST_F(LimitsTest, SpritesAtTheLimitsDrawNothing) {
     std::int32_t x, y;
   };
   const Place places[] = {
-      {"INT32_MIN, INT32_MIN", Min, Min},    {"INT32_MAX, INT32_MAX", Max, Max},
+      {"INT32_MIN, INT32_MIN", Min, Min},     {"INT32_MAX, INT32_MAX", Max, Max},
       {"INT32_MAX - 1 across", Max - 1, 300}, {"INT32_MAX - 1 down", 300, Max - 1},
       {"INT32_MIN across", Min, 300},         {"INT32_MIN down", 300, Min},
       {"INT32_MIN + 1 across", Min + 1, 300}, {"one short of the screen from INT32_MIN", -10, Min},

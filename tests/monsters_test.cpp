@@ -11,11 +11,11 @@ using platform::testing::BackBuffer;
 
 TEST_F(GameTest, SixMonstersArriveOnePerPassFromFourDrawsInTheirOrder) {
   // Per monster: stepY − 1, stepX − 1, y, x.
-  ScriptRandom({0, 0, 10, 20,  //
-                1, 2, 30, 40,  //
-                2, 3, 50, 60,  //
-                0, 1, 70, 80,  //
-                1, 0, 90, 100,  //
+  ScriptRandom({0, 0, 10,  20,   //
+                1, 2, 30,  40,   //
+                2, 3, 50,  60,   //
+                0, 1, 70,  80,   //
+                1, 0, 90,  100,  //
                 2, 1, 110, 120});
   for (int pass = 1; pass <= 6; ++pass) {
     RunPasses(1);
@@ -34,8 +34,8 @@ TEST_F(GameTest, SixMonstersArriveOnePerPassFromFourDrawsInTheirOrder) {
   };
   // Each has moved once per pass since its arrival, its own pass included.
   const Expected expected[] = {
-      {20 + 6 * 1, 10 + 6 * 1, 1, 1}, {40 + 5 * 3, 30 + 5 * 2, 3, 2},
-      {60 + 4 * 4, 50 + 4 * 3, 4, 3}, {80 + 3 * 2, 70 + 3 * 1, 2, 1},
+      {20 + 6 * 1, 10 + 6 * 1, 1, 1},  {40 + 5 * 3, 30 + 5 * 2, 3, 2},
+      {60 + 4 * 4, 50 + 4 * 3, 4, 3},  {80 + 3 * 2, 70 + 3 * 1, 2, 1},
       {100 + 2 * 1, 90 + 2 * 2, 1, 2}, {120 + 1 * 2, 110 + 1 * 3, 2, 3},
   };
   auto monster = Monsters.begin();
@@ -82,9 +82,9 @@ struct LeaveCase {
 
 TEST_F(GameTest, AMonsterLeavesOnceItsMoveTakesItOutOfTheScreen) {
   const LeaveCase cases[] = {
-      {"to x = 800", 798, 100, 2, 1, true},   {"to x = 801", 799, 100, 2, 1, false},
-      {"to y = 600", 100, 597, 1, 3, true},   {"to y = 601", 100, 598, 1, 3, false},
-      {"from x < 0", -5, 100, 1, 1, false},   {"from y < 0", 100, -5, 1, 1, false},
+      {"to x = 800", 798, 100, 2, 1, true},  {"to x = 801", 799, 100, 2, 1, false},
+      {"to y = 600", 100, 597, 1, 3, true},  {"to y = 601", 100, 598, 1, 3, false},
+      {"from x < 0", -5, 100, 1, 1, false},  {"from y < 0", 100, -5, 1, 1, false},
       {"to the origin", -1, -1, 1, 1, true},
   };
   for (const LeaveCase& c : cases) {

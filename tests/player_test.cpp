@@ -23,8 +23,10 @@ TEST_F(GameTest, ArrowsMoveThePlayerFourAcrossAndThreeUpOrDownPerPass) {
       {"right and down", {SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN}, 4, 3},
       {"left and up", {SDL_SCANCODE_LEFT, SDL_SCANCODE_UP}, -4, -3},
       {"left and right cancel", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, 0, 0},
-      {"all four", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN},
-       0, 0},
+      {"all four",
+       {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN},
+       0,
+       0},
       {"the keypad's arrows are other keys", {SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_2}, 0, 0},
   };
   for (const MoveCase& c : cases) {

@@ -42,8 +42,8 @@ class EndingTest : public WindowTest {
   void StartLoggedGame() {
     display = std::make_unique<VirtualDisplay>();
     log_ = folder.Path() / "calls.log";
-    const GameEnvironment probe({{"LD_PRELOAD", CALL_LOG_PROBE},
-                                 {"SHOOTER_TEST_CALL_LOG", log_.string()}});
+    const GameEnvironment probe(
+        {{"LD_PRELOAD", CALL_LOG_PROBE}, {"SHOOTER_TEST_CALL_LOG", log_.string()}});
     game = std::make_unique<RunningGame>(*display, folder);
   }
 

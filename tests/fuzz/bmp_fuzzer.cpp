@@ -12,8 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SDL_Surface* image = platform::DecodeBmp({data, size});
-  if (image && (image->w > platform::kMaxBmpSide || image->h > platform::kMaxBmpSide))
-    std::abort();
+  if (image && (image->w > platform::kMaxBmpSide || image->h > platform::kMaxBmpSide)) std::abort();
   if (image) SDL_FreeSurface(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGB888, 0));
   SDL_FreeSurface(image);
   return 0;

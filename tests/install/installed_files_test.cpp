@@ -38,7 +38,8 @@ TEST_F(InstalledFilesTest, DesktopEntryStartsTheInstalledProgramInTheFolderHoldi
     SCOPED_TRACE(sprite);
     const fs::path installedSprite = fs::path(entry["Path"]) / "Data" / sprite;
     ASSERT_TRUE(fs::exists(installedSprite));
-    EXPECT_EQ(Contents(installedSprite), Contents(fs::path(SHOOTER_SOURCE_FOLDER) / "Data" / sprite));
+    EXPECT_EQ(Contents(installedSprite),
+              Contents(fs::path(SHOOTER_SOURCE_FOLDER) / "Data" / sprite));
   }
 }
 
@@ -59,8 +60,8 @@ TEST_F(InstalledFilesTest, IconsAreThePlayerSpriteScaledUpWithMagentaTransparent
         const std::uint8_t* s = sprite.At(x * sprite.width / size, y * sprite.height / size);
         const std::uint8_t* i = icon.At(x, y);
         const bool magenta = s[0] == 255 && s[1] == 0 && s[2] == 255;
-        const bool right = magenta ? i[3] == 0
-                                   : i[0] == s[0] && i[1] == s[1] && i[2] == s[2] && i[3] == 255;
+        const bool right =
+            magenta ? i[3] == 0 : i[0] == s[0] && i[1] == s[1] && i[2] == s[2] && i[3] == 255;
         if (!right && ++wrong <= 5)
           ADD_FAILURE() << "icon pixel (" << x << ", " << y << ") is rgba(" << int(i[0]) << ", "
                         << int(i[1]) << ", " << int(i[2]) << ", " << int(i[3])

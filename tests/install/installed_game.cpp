@@ -56,8 +56,11 @@ std::map<std::string, std::string> ReadDesktopEntry(const fs::path& path) {
         continue;
       }
       const char escaped = line[++i];
-      value += escaped == 's' ? ' ' : escaped == 'n' ? '\n' : escaped == 't' ? '\t'
-             : escaped == 'r' ? '\r' : escaped;
+      value += escaped == 's'   ? ' '
+               : escaped == 'n' ? '\n'
+               : escaped == 't' ? '\t'
+               : escaped == 'r' ? '\r'
+                                : escaped;
     }
     keys[line.substr(0, equals)] = value;
   }
@@ -101,13 +104,14 @@ RgbaPicture ReadBmp(const fs::path& path) {
 
 RgbaPicture ReadPng(const fs::path& path) {
   // A PAM file: a short text header with the size, then the RGBA bytes.
-  const std::string command = "convert " + ShellQuoted("png:" + path.string()) +
-                              " -alpha set -depth 8 pam:-";
+  const std::string command =
+      "convert " + ShellQuoted("png:" + path.string()) + " -alpha set -depth 8 pam:-";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run: " + command);
   std::string bytes;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) bytes.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    bytes.append(buffer, n);
   if (pclose(pipe) != 0) throw std::runtime_error("failed: " + command);
 
   const auto headerEnd = bytes.find("ENDHDR\n");
@@ -117,10 +121,14 @@ RgbaPicture ReadPng(const fs::path& path) {
   RgbaPicture picture;
   int depth = 0;
   for (std::string key; header >> key;) {
-    if (key == "WIDTH") header >> picture.width;
-    else if (key == "HEIGHT") header >> picture.height;
-    else if (key == "DEPTH") header >> depth;
-    else header.ignore(1 << 10, '\n');
+    if (key == "WIDTH")
+      header >> picture.width;
+    else if (key == "HEIGHT")
+      header >> picture.height;
+    else if (key == "DEPTH")
+      header >> depth;
+    else
+      header.ignore(1 << 10, '\n');
   }
   const std::size_t size = static_cast<std::size_t>(picture.width) * picture.height * 4;
   if (depth != 4 || bytes.size() - (headerEnd + 7) != size)

@@ -15,7 +15,9 @@ class InstalledGame {
   InstalledGame& operator=(const InstalledGame&) = delete;
 
   const std::filesystem::path& Prefix() const { return prefix_; }
-  std::filesystem::path DesktopEntry() const { return prefix_ / "share/applications/shooter.desktop"; }
+  std::filesystem::path DesktopEntry() const {
+    return prefix_ / "share/applications/shooter.desktop";
+  }
 
  private:
   std::filesystem::path root_;

@@ -23,10 +23,10 @@ std::string Describe(const Ending& ending);
 class ChildProcess {
  public:
   struct Options {
-    std::vector<std::string> command{};          // program path first, then its arguments
-    std::filesystem::path workingFolder{};       // empty: the test's own
-    std::vector<std::string> environment{};      // "NAME=value", added to the test's own
-    int keepOpenDescriptor = -1;                 // passed on to the child, e.g. a pipe's end
+    std::vector<std::string> command{};      // program path first, then its arguments
+    std::filesystem::path workingFolder{};   // empty: the test's own
+    std::vector<std::string> environment{};  // "NAME=value", added to the test's own
+    int keepOpenDescriptor = -1;             // passed on to the child, e.g. a pipe's end
   };
   explicit ChildProcess(const Options& options);
   ~ChildProcess();

@@ -43,9 +43,8 @@ TEST_F(WindowTest, TheFirstPictureShowsNavyTheStatusLineAndThePlayerAtOneTwo) {
       << "magenta outside the status line";
   // Monsters arrive from the first pass on; nothing but them, the player, the status line and
   // navy is on the screen, and navy is most of it.
-  EXPECT_EQ(picture.CountOther({NavyColour, MagentaColour, BlackColour, PlayerColour,
-                                MonsterColour}),
-            0);
+  EXPECT_EQ(
+      picture.CountOther({NavyColour, MagentaColour, BlackColour, PlayerColour, MonsterColour}), 0);
   EXPECT_GT(picture.Count(NavyColour), 800 * 600 * 9 / 10);
   EndWithEscape(*display, *game);
 }

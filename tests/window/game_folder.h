@@ -31,7 +31,8 @@ class GameFolder {
   GameFolder& operator=(const GameFolder&) = delete;
 
   const std::filesystem::path& Path() const { return root_; }
-  void WriteSprite(const std::string& fileName, const TestImage& image);  // e.g. "Dude.bmp"
+  // fileName as the game asks for it, e.g. "Dude.bmp".
+  void WriteSprite(const std::string& fileName, const TestImage& image);
   void RemoveData();  // the whole Data/ folder
 
  private:

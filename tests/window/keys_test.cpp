@@ -32,9 +32,7 @@ TEST_F(WindowTest, SpaceHeldFiresShotsAtThePlayersHeightThatMoveRightUntilTheGam
   const auto firstPicture = Clock::now();
   display->PressKeys({"space"});
   // The first shot leaves in pass 6 at (31, 12) and flies 5 pixels a pass.
-  const auto shotShows = [](const ScreenPicture& picture) {
-    return picture.Count(ShotColour) > 0;
-  };
+  const auto shotShows = [](const ScreenPicture& picture) { return picture.Count(ShotColour) > 0; };
   const auto first = LookUntil(shotShows, 2s);
   ASSERT_TRUE(first) << "no shot within 2 s";
   const Rect firstShots = first->BoundsOf(ShotColour);

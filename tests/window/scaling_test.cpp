@@ -42,8 +42,8 @@ class ScalingTest : public WindowTest, public ::testing::WithParamInterface<Scre
 
 TEST_P(ScalingTest, TheWholePictureShowsScaledCentredWithBlackBars) {
   const Screen screen = GetParam();
-  StartGame({.width = screen.width, .height = screen.height,
-             .windowManager = screen.windowManager});
+  StartGame(
+      {.width = screen.width, .height = screen.height, .windowManager = screen.windowManager});
   game->WaitFrames(10);
   const ScreenPicture& picture = Look();
   // Navy fills the picture's whole first row, so its bounds are the picture's.

@@ -75,7 +75,8 @@ std::vector<Rect> ScreenPicture::Patches(Colour colour) const {
         pending.pop_back();
         patch = Rect{std::min(patch.left, px), std::min(patch.top, py),
                      std::max(patch.right, px + 1), std::max(patch.bottom, py + 1)};
-        for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
+        for (const auto& [nx, ny] :
+             {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
           if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
           const std::size_t index = static_cast<std::size_t>(ny) * width + nx;
           if (seen[index] || At(nx, ny) != colour) continue;

@@ -93,10 +93,10 @@ void VirtualDisplay::StartServer() {
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const std::string screen =
       std::to_string(options_.width) + "x" + std::to_string(options_.height) + "x24";
-  server_ = std::make_unique<ChildProcess>(ChildProcess::Options{
-      .command = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                  "-nolisten", "tcp", "-noreset"},
-      .keepOpenDescriptor = fds[1]});
+  server_ = std::make_unique<ChildProcess>(
+      ChildProcess::Options{.command = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]),
+                                        "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                            .keepOpenDescriptor = fds[1]});
   close(fds[1]);
   try {
     name_ = ":" + ReadDisplayNumber(fds[0], 10s);
@@ -114,8 +114,8 @@ void VirtualDisplay::StartServer() {
 }
 
 void VirtualDisplay::StartWindowManager() {
-  windowManager_ = std::make_unique<ChildProcess>(ChildProcess::Options{
-      .command = {"/usr/bin/openbox"}, .environment = {"DISPLAY=" + name_}});
+  windowManager_ = std::make_unique<ChildProcess>(
+      ChildProcess::Options{.command = {"/usr/bin/openbox"}, .environment = {"DISPLAY=" + name_}});
   const auto deadline = Clock::now() + 10s;
   while (!WindowManagerRunning(connection_.get())) {
     if (Clock::now() > deadline || !windowManager_->Running())
@@ -232,9 +232,9 @@ void VirtualDisplay::HoldKeys(const std::vector<std::string>& keys,
 
 XWindow VirtualDisplay::OpenOtherWindow(Rect area) {
   Display* d = connection_.get();
-  const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), area.left, area.top,
-                                            area.Width(), area.Height(), 0, 0,
-                                            WhitePixel(d, DefaultScreen(d)));
+  const Window window =
+      XCreateSimpleWindow(d, DefaultRootWindow(d), area.left, area.top, area.Width(), area.Height(),
+                          0, 0, WhitePixel(d, DefaultScreen(d)));
   XStoreName(d, window, "other program");
   XMapRaised(d, window);
   XSync(d, False);

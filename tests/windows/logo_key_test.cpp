@@ -106,7 +106,8 @@ TEST_F(WindowsLogoKeyTest, LogoKeysDoNothingWhileTheGameIsInFront) {
   BringToFront(game);
   for (const Key& logo : {kLeftLogo, kRightLogo}) {
     EXPECT_EQ(Press({logo}), Scancodes{}) << "logo key " << logo.virtualKey;
-    EXPECT_EQ(Press({kLetterA}), Scancodes{kLetterA.arrivesAs}) << "after logo key " << logo.virtualKey;
+    EXPECT_EQ(Press({kLetterA}), Scancodes{kLetterA.arrivesAs})
+        << "after logo key " << logo.virtualKey;
   }
 }
 

@@ -31,7 +31,8 @@ std::uint32_t Adler32(const std::string& bytes) {
 }
 
 void PutBigEndian(std::string& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
 void PutLittleEndian16(std::string& out, std::uint16_t value) {
@@ -70,7 +71,8 @@ std::string EncodePng(const RgbaImage& image) {
   std::string header;
   PutBigEndian(header, static_cast<std::uint32_t>(image.width));
   PutBigEndian(header, static_cast<std::uint32_t>(image.height));
-  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+  // 8 bits, RGBA, deflate, no filter, no interlace.
+  header += std::string("\x08\x06\x00\x00\x00", 5);
 
   // Every scan line starts with its filter type, 0: the bytes as they are.
   const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
