@@ -4,8 +4,9 @@
     check_resources.py shooter.exe VERSION Data/Dude.bmp
 
 - the icon: one group with every size from 16 to 256 that Windows asks for, each a 32-bit
-  picture of that size, and the 32-pixel one exactly the player sprite with its magenta
-  transparent (the 256-pixel one is a PNG, the others bitmaps);
+  picture of that size (the 256-pixel one a PNG, the others bitmaps) showing the player sprite
+  with its magenta transparent: at 32 pixels exactly the sprite, grown by whole pixels at 64,
+  128 and 256, and at 16 each pixel the average of the four it stands for;
 - the version: VERSION in the fixed file info and as ProductVersion and FileVersion, the
   product name "Shooter" and a file description;
 - one manifest: per-monitor DPI-aware and declaring Windows 10/11 as supported.
@@ -16,6 +17,7 @@ Runs with Debian's python3, which has pefile (python3-pefile).
 
 import struct
 import sys
+import zlib
 import xml.etree.ElementTree as ElementTree
 
 import pefile
@@ -41,11 +43,29 @@ def resources(pe, type_id):
     return found
 
 
+def png_rows(data):
+    """RGBA rows of a PNG as the icon maker writes it: 8-bit RGBA, every row unfiltered."""
+    width, height, depth, colour_type = struct.unpack_from(">IIBB", data, 16)
+    if (depth, colour_type) != (8, 6):
+        sys.exit(f"the PNG icon is not 8-bit RGBA but depth {depth}, colour type {colour_type}")
+    idat, offset = b"", 8
+    while offset < len(data):
+        length, kind = struct.unpack_from(">I4s", data, offset)
+        if kind == b"IDAT":
+            idat += data[offset + 8:offset + 8 + length]
+        offset += 12 + length
+    raw = zlib.decompress(idat)
+    stride = 1 + 4 * width
+    if any(raw[y * stride] != 0 for y in range(height)):
+        sys.exit("the PNG icon has filtered rows, which this check does not undo")
+    return [[tuple(raw[y * stride + 1 + 4 * x:][:4]) for x in range(width)] for y in range(height)]
+
+
 def icon_picture(data):
-    """(width, height, bits, rgba rows top first or None for a PNG) of one icon picture."""
+    """(width, height, bits, RGBA rows top first) of one icon picture."""
     if data.startswith(PNG_SIGNATURE):
         width, height = struct.unpack_from(">II", data, 16)
-        return width, height, 32, None
+        return width, height, 32, png_rows(data)
     header_size, width, double_height, _, bits = struct.unpack_from("<IiiHH", data, 0)
     height = double_height // 2
     rows = []
@@ -53,6 +73,28 @@ def icon_picture(data):
         row = data[header_size + y * width * 4:][:width * 4]
         rows.append([(row[i + 2], row[i + 1], row[i], row[i + 3]) for i in range(0, len(row), 4)])
     return width, height, bits, rows
+
+
+def sprite_as_icon(sprite_path, size):
+    """The player sprite at a size that is a whole multiple or a whole fraction of its own,
+    as RGBA rows: magenta transparent, a pixel that stands for several their average, weighted
+    by how opaque each is."""
+    sprite_size, _, pixels = read_bmp(sprite_path)
+    block = max(1, sprite_size // size)
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            sx, sy = x * sprite_size // size, y * sprite_size // size
+            covered = [pixels[(sy + j) * sprite_size + sx + i] for j in range(block) for i in range(block)]
+            opaque = [colour for colour in covered if colour != MAGENTA]
+            if not opaque:
+                row.append((0, 0, 0, 0))
+                continue
+            average = tuple(sum(colour[c] for colour in opaque) // len(opaque) for c in range(3))
+            row.append(average + (255 * len(opaque) // len(covered),))
+        rows.append(row)
+    return rows
 
 
 def check_icon(pe, sprite_path):
@@ -63,7 +105,7 @@ def check_icon(pe, sprite_path):
     group = next(iter(groups.values()))
     _, kind, count = struct.unpack_from("<HHH", group, 0)
     sizes = set()
-    sprite_seen = False
+    compared = []
     for i in range(count):
         width, height, _, _, _, bits, _, picture_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
         width, height = width or 256, height or 256
@@ -73,18 +115,15 @@ def check_icon(pe, sprite_path):
         if real[:3] != (width, height, 32) or bits != 32:
             sys.exit(f"icon picture {picture_id} is {real[:3]}, its entry says {width, height, bits}")
         sizes.add(width)
-        if width == 32:
-            sprite_width, _, sprite = read_bmp(sprite_path)
-            expected = [(0, 0, 0, 0) if colour == MAGENTA else colour + (255,) for colour in sprite]
-            seen = [pixel for row in real[3] for pixel in row]
-            if [p if p[3] else (0, 0, 0, 0) for p in seen] != expected or sprite_width != 32:
-                sys.exit("the 32-pixel icon is not the player sprite with magenta transparent")
-            sprite_seen = True
+        if 32 % width == 0 or width % 32 == 0:
+            # A fully transparent pixel's colour is not seen, so it does not count.
+            seen = [[p if p[3] else (0, 0, 0, 0) for p in row] for row in real[3]]
+            if seen != sprite_as_icon(sprite_path, width):
+                sys.exit(f"the {width}-pixel icon is not the player sprite")
+            compared.append(width)
     if kind != 1 or sizes != ICON_SIZES:
         sys.exit(f"icon sizes {sorted(sizes)}, not {sorted(ICON_SIZES)}")
-    if not sprite_seen:
-        sys.exit("no 32-pixel icon to compare with the player sprite")
-    print(f"icon: sizes {sorted(sizes)}, the 32-pixel one the player sprite")
+    print(f"icon: sizes {sorted(sizes)}; those of {sorted(compared)} pixels show the player sprite")
 
 
 def check_version(pe, version):

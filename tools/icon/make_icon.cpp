@@ -62,10 +62,10 @@ RgbaImage ScaledIcon(const SDL_Surface* sprite, int size) {
         icon.pixels.insert(icon.pixels.end(), {0, 0, 0, 0});
         continue;
       }
-      icon.pixels.insert(icon.pixels.end(),
-                         {static_cast<Uint8>(red / opaque), static_cast<Uint8>(green / opaque),
-                          static_cast<Uint8>(blue / opaque),
-                          static_cast<Uint8>(255 * opaque / count)});
+      icon.pixels.insert(
+          icon.pixels.end(),
+          {static_cast<Uint8>(red / opaque), static_cast<Uint8>(green / opaque),
+           static_cast<Uint8>(blue / opaque), static_cast<Uint8>(255 * opaque / count)});
     }
   }
   return icon;
@@ -92,8 +92,10 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Fail("usage: make_icon <sprite.bmp> <icon size> <icon.png>\n"
-                             "       make_icon <sprite.bmp> <size>,<size>,... <icon.ico>");
+  if (argc != 4)
+    return Fail(
+        "usage: make_icon <sprite.bmp> <icon size> <icon.png>\n"
+        "       make_icon <sprite.bmp> <size>,<size>,... <icon.ico>");
   const std::string output = argv[3];
   const bool windowsIcon = EndsWith(output, ".ico");
   const std::vector<int> sizes = IconSizes(argv[2]);
