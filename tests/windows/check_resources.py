@@ -12,6 +12,10 @@
 - one manifest: per-monitor DPI-aware and declaring Windows 10/11 as supported.
 Prints one line per check that holds and exits 0, or says what is wrong and exits 1.
 
+    check_resources.py --same-icon INSTALLER.exe shooter.exe
+
+checks that the installer shows the game's icon: the same pictures, in the same sizes.
+
 Runs with Debian's python3, which has pefile (python3-pefile).
 """
 
@@ -86,7 +90,8 @@ def sprite_as_icon(sprite_path, size):
         row = []
         for x in range(size):
             sx, sy = x * sprite_size // size, y * sprite_size // size
-            covered = [pixels[(sy + j) * sprite_size + sx + i] for j in range(block) for i in range(block)]
+            covered = [pixels[(sy + j) * sprite_size + sx + i]
+                       for j in range(block) for i in range(block)]
             opaque = [colour for colour in covered if colour != MAGENTA]
             if not opaque:
                 row.append((0, 0, 0, 0))
@@ -107,13 +112,15 @@ def check_icon(pe, sprite_path):
     sizes = set()
     compared = []
     for i in range(count):
-        width, height, _, _, _, bits, _, picture_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+        entry = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+        width, height, bits, picture_id = entry[0], entry[1], entry[5], entry[7]
         width, height = width or 256, height or 256
         if picture_id not in pictures:
             sys.exit(f"the icon group names picture {picture_id}, which is not there")
         real = icon_picture(pictures[picture_id])
         if real[:3] != (width, height, 32) or bits != 32:
-            sys.exit(f"icon picture {picture_id} is {real[:3]}, its entry says {width, height, bits}")
+            sys.exit(f"icon picture {picture_id} is {real[:3]}, "
+                     f"its entry says {width, height, bits}")
         sizes.add(width)
         if 32 % width == 0 or width % 32 == 0:
             # A fully transparent pixel's colour is not seen, so it does not count.
@@ -134,7 +141,8 @@ def check_version(pe, version):
     for name in ("File", "Product"):
         ms, ls = getattr(fixed, name + "VersionMS"), getattr(fixed, name + "VersionLS")
         if (ms, ls) != (expected_ms, expected_ls):
-            sys.exit(f"fixed {name} version {ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}, not {version}")
+            found = f"{ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}"
+            sys.exit(f"fixed {name} version {found}, not {version}")
     strings = {}
     for info in pe.FileInfo[0]:
         for table in getattr(info, "StringTable", []):
@@ -169,7 +177,18 @@ def check_manifest(pe):
     print("manifest: per-monitor DPI-aware, Windows 10/11 supported")
 
 
+def icon_pictures(path):
+    """The pictures of a program's icons, as their bytes, sorted."""
+    return sorted(resources(pefile.PE(path), pefile.RESOURCE_TYPE["RT_ICON"]).values())
+
+
 def main():
+    if sys.argv[1] == "--same-icon":
+        installer, exe = sys.argv[2:4]
+        if icon_pictures(installer) != icon_pictures(exe):
+            sys.exit(f"{installer} does not show the icon of {exe}")
+        print("the installer shows the game's icon")
+        return
     exe, version, sprite = sys.argv[1:4]
     pe = pefile.PE(exe)
     check_icon(pe, sprite)

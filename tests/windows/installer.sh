@@ -1,9 +1,10 @@
 #!/bin/bash
 # Installs, plays and removes the game with its Windows installer under Wine, as a player would:
-#   SHOOTER_WINE_PREFIX=NEW_FOLDER tools/windows/wine-session.sh tests/windows/installer.sh build-windows
+#   SHOOTER_WINE_PREFIX=NEW_FOLDER \
+#       tools/windows/wine-session.sh tests/windows/installer.sh build-windows
 # Meant for a fresh Wine prefix (windows.sh gives it one), so that all that changes is the
-# installer's doing. Twice, once into the default folder and once into one given with /D=, it
-# checks that
+# installer's doing. It checks that the installer shows the game's icon and then, twice, once
+# into the default folder and once into one given with /D=, that
 #   - the silent install (/S) ends with 0 and puts exactly shooter.exe, Data\ with the sprites
 #     and Uninstall.exe into the folder, and nothing else anywhere but the shortcut;
 #   - the Start menu of all users holds a shortcut "Shooter" whose target (read back from the
@@ -64,9 +65,10 @@ registry_now() {
     done
 }
 
-# The value of $2 in registry key $1, as `reg query` prints it: "TYPE VALUE".
+# The value of $2 in registry key $1, as `reg query` prints it: "TYPE VALUE"; nothing when the
+# value is not there.
 registry_value() {
-    "$SHOOTER_WINE" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    { "$SHOOTER_WINE" reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
         sed -n "s/^ *$2 *\(REG_[A-Z]*\) *\(.*\)\$/\1 \2/p"
 }
 
@@ -144,7 +146,9 @@ install_play_and_remove() {
     done
     # The size in KiB, which NSIS adds up from the files it installs: the game and its sprites.
     local size files_size
-    size=$(($(registry_value "$uninstall_key" EstimatedSize | sed 's/^REG_DWORD //')))
+    size=$(registry_value "$uninstall_key" EstimatedSize | sed -n 's/^REG_DWORD //p')
+    [[ -n $size ]] || fail "the uninstall entry has no EstimatedSize"
+    size=$((size))
     files_size=$(( ($(stat -c %s "$unix_folder/shooter.exe" "$unix_folder"/Data/*.bmp |
                       paste -sd+)) / 1024 ))
     ((size >= files_size && size <= files_size + 8)) ||
@@ -181,6 +185,10 @@ install_play_and_remove() {
         fail "the registry differs after the uninstall: $(cat "$work/registry-diff")"
     pass "the silent uninstall leaves no file, folder, shortcut or registry key of ours"
 }
+
+/usr/bin/python3 "$here/check_resources.py" --same-icon "$installer" "$build/shooter.exe" ||
+    fail "the installer's icon is not the game's"
+pass "the installer shows the game's icon"
 
 play=true
 install_play_and_remove 'C:\Program Files\Shooter'
