@@ -49,9 +49,9 @@ if $run_tests; then
     tools/windows/wine-session.sh ctest --test-dir "$build" --output-on-failure -j2
     tools/windows/wine-session.sh tests/windows/smoke.sh "$build"
     # A prefix of its own, made anew each time: all the installer test sees change is the
-    # installer's doing.
-    rm -rf "$build/installer-test-prefix"
-    SHOOTER_WINE_PREFIX=$PWD/$build/installer-test-prefix \
+    # installer's doing. A failed run leaves it for a look, until the next run.
+    rm -rf "$build/installer-test"
+    SHOOTER_WINE_PREFIX=$PWD/$build/installer-test/prefix \
         tools/windows/wine-session.sh tests/windows/installer.sh "$build"
-    rm -rf "$build/installer-test-prefix"
+    rm -rf "$build/installer-test"
 fi

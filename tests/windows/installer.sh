@@ -186,7 +186,8 @@ install_play_and_remove() {
     pass "the silent uninstall leaves no file, folder, shortcut or registry key of ours"
 }
 
-/usr/bin/python3 "$here/check_resources.py" --same-icon "$installer" "$build/shooter.exe" ||
+/usr/bin/python3 "$here/check_resources.py" --same-icon "$installer" "$build/shooter.exe" \
+    >/dev/null ||
     fail "the installer's icon is not the game's"
 pass "the installer shows the game's icon"
 
