@@ -56,10 +56,12 @@ window_named() {
     xdotool search --onlyvisible --name "$1" | head -n 1 | grep .
 }
 
-# Waits for the game's window and gives it the X focus, as a window manager would; leaves the
-# window's id in $game_window.
+# Waits up to $1 seconds (30 by default) for the game's window and gives it the X focus, as a
+# window manager would; leaves the window's id in $game_window.
 focus_game_window() {
-    wait_for 30 window_named '^Vollbild$' || fail 'no window "Vollbild" appeared'
+    local seconds=${1:-30}
+    wait_for "$seconds" window_named '^Vollbild$' ||
+        fail "no window \"Vollbild\" appeared within $seconds s"
     game_window=$(window_named '^Vollbild$')
     xdotool windowfocus --sync "$game_window"
 }

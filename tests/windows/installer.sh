@@ -161,7 +161,9 @@ install_play_and_remove() {
         read -r -a arguments <<< "$(sed -n 's/^arguments: //p' <<< "$link")"
         (cd "$(unix_path "$working_folder")" && exec "$SHOOTER_WINE" "$target" "${arguments[@]}") &
         game_pid=$!
-        focus_game_window
+        # The game's first start in a fresh prefix once took over 30 s to show its window, on a
+        # machine busy with other builds.
+        focus_game_window 90
         wait_for 10 shows_player_at start 1 || fail "start picture: $(player_in start)"
         pass "started as the shortcut starts it, the game shows the navy playfield with the" \
              "player at (1, 2)"
