@@ -9,7 +9,7 @@ install(DIRECTORY Data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/shooter/Data
         FILES_MATCHING PATTERN "*.bmp")
 
 # The icons are drawn from the sprite at build time, so they follow any change to it.
-add_executable(make_icon tools/icon/make_icon.cpp tools/icon/png_file.cpp)
+add_executable(make_icon tools/icon/make_icon.cpp tools/icon/ico_file.cpp tools/icon/png_file.cpp)
 target_include_directories(make_icon PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(make_icon PRIVATE SDL2::SDL2)
 set(player_sprite ${CMAKE_CURRENT_SOURCE_DIR}/Data/Dude.bmp)
@@ -37,7 +37,7 @@ install(CODE "
 ")
 
 set(CPACK_PACKAGE_NAME shooter)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small full-screen arcade shooter")
 set(CPACK_PACKAGE_DESCRIPTION
     "Steer a spaceman around an 800 x 600 screen with the arrow keys and blast the monsters drifting across it with 50 shots.")

@@ -9,8 +9,6 @@
 #     arrow keys move the player;
 #   - Escape, held for a few frames, ends the game with exit code 0.
 # There is no window manager: the script gives the X focus itself, where a manager would.
-# Keys are held with keydown/keyup: a press and release at once may fall between two keyboard
-# snapshots and never be seen.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -27,60 +25,15 @@ stop_all() {
 }
 trap stop_all EXIT
 
-# Each check that holds is counted; the first that fails ends the test.
-passed=0
-pass() {
-    echo "smoke test: $*"
-    passed=$((passed + 1))
-}
-fail() {
-    echo "smoke test: $*" >&2
-    echo "smoke: $passed passed, 1 failed"
-    exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-hold_key() {
-    xdotool keydown "$1"
-    sleep "$2"
-    xdotool keyup "$1"
-}
-
-screenshot() {
-    xwd -root -silent > "$work/$1.xwd"
-}
-
-# "player at X Y" for the player found on row 2 of a screenshot, or what is wrong with it.
-player_in() {
-    "$here/check_screen.py" "$work/$1.xwd" "$work/game/Data/Dude.bmp" 2 2>&1
-}
-
-# Takes screenshot $1 and succeeds when it shows the player on row 2 at x = $2.
-shows_player_at() {
-    screenshot "$1"
-    [[ $(player_in "$1") == "player at $2 2" ]]
-}
-
-window_named() {
-    xdotool search --onlyvisible --name "$1" | head -n 1 | grep .
-}
+test_name=smoke
+player_sprite=$work/game/Data/Dude.bmp
+source "$here/game_checks.sh"
 
 unzip -q "$build/shooter-windows.zip" -d "$work/game"
 (cd "$work/game" && exec "$SHOOTER_WINE" shooter.exe) &
 game_pid=$!
 
-wait_for 30 window_named '^Vollbild$' || fail 'no window "Vollbild" appeared'
-game_window=$(window_named '^Vollbild$')
-xdotool windowfocus --sync "$game_window"
+focus_game_window
 wait_for 10 shows_player_at start 1 || fail "start picture: $(player_in start)"
 pass "window Vollbild shows the navy playfield with the player at (1, 2)"
 
@@ -111,11 +64,6 @@ moved=$(player_in moved)
     fail "after coming back Right did not move the player: $moved"
 pass "back in front the picture is whole again and Right moves the player ($moved)"
 
-hold_key Escape 0.3
-wait_for 20 bash -c "! kill -0 $game_pid" || fail "the game still runs 20 s after Escape"
-status=0
-wait "$game_pid" || status=$?
+check_escape_ends_game "$game_pid"
 game_pid=
-((status == 0)) || fail "the game exited with $status after Escape"
-pass "Escape ends the game with exit code 0"
-echo "smoke: $passed passed, 0 failed"
+all_passed

@@ -3,7 +3,8 @@
 #   - a private Xvfb screen of 800 × 600 × 24, the game's own mode, so that full screen needs no
 #     scaling and a screenshot shows the game's pixels as drawn;
 #   - Debian's wine64 with a prefix kept in the cache next to SDL2 (made on first use: it is
-#     about 700 MB and takes a while to set up);
+#     about 700 MB and takes a while to set up), or the one named by $SHOOTER_WINE_PREFIX, made
+#     there when it does not exist yet (a test that needs a fresh prefix names a new folder);
 #   - a wineserver of its own that stays up for the whole command, so that each of the many
 #     short wine starts of a test run is quick.
 # Sessions on one prefix take turns (a lock), because ending one stops every Wine program of the
@@ -17,11 +18,13 @@ mkdir -p "$cache"
 SHOOTER_WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export SHOOTER_WINE
-export WINEPREFIX="$cache/wine-prefix"
+export WINEPREFIX=${SHOOTER_WINE_PREFIX:-$cache/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
-# No .NET or browser engine: they would ask to be downloaded, and no test needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No .NET or browser engine: they would ask to be downloaded, and no test needs them. No menu
+# builder either: it would copy the Start-menu shortcuts a test makes into this machine's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
+mkdir -p "$(dirname "$WINEPREFIX")"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 
