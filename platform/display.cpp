@@ -15,6 +15,7 @@
 
 #include "platform/display_internal.h"
 #include "platform/flip_pacing.h"
+#include "platform/no_display.h"
 #include "platform/platform.h"
 #include "platform/stop_signals.h"
 #include "platform/testing.h"
@@ -162,8 +163,11 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
     display.renderer = SDL_CreateSoftwareRenderer(display.memoryBackBuffer);
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    RequireVisibleVideoDriver();
     display.window = OpenWindow(width, height, title);
+    if (!display.window) EndForWantOfDisplay("cannot open the game's window", SDL_GetError());
     display.renderer = OpenRenderer(display.window);
+    if (!display.renderer) EndForWantOfDisplay("cannot draw in the game's window", SDL_GetError());
     SDL_RenderSetLogicalSize(display.renderer, width, height);
     display.pacer.emplace(RefreshPeriod(display.window));
     SDL_ShowCursor(SDL_DISABLE);
