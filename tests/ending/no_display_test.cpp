@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ struct NoDisplayCase {
   std::vector<std::string> environment;  // added to or ("NAME" alone) taken from the test's
   std::string reason;                    // what the line must say after the colon
 };
+
+void PrintTo(const NoDisplayCase& noDisplay, std::ostream* out) { *out << noDisplay.name; }
 
 class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
 
