@@ -40,11 +40,25 @@ if [[ -n $http_proxy_setting && -z ${http_proxy:-} ]]; then
   export http_proxy=$http_proxy_setting
 fi
 
+# Unmounts whatever is mounted below a folder, deepest first: debootstrap stopped half way
+# leaves its own mounts behind, and a test run leaves ours until it is cleaned up.
+unmount_below() {
+  local point
+  awk -v below="$1/" 'index($2, below) == 1 { print $2 }' /proc/self/mounts | sort -r |
+    while read -r point; do
+      umount "$point" 2>/dev/null || umount -l "$point" || echo "could not unmount $point" >&2
+    done
+}
+
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/shooter
 pristine="$cache/bare-bookworm"
 mkdir -p "$cache"
+# One run at a time makes or copies the pristine tree.
+exec 9>"$cache/bare-bookworm.lock"
+flock 9
 if [[ ! -f $pristine/.complete ]]; then
   echo "Making a bare Debian 12 tree from $mirror in $pristine"
+  unmount_below "$pristine"
   rm -rf --one-file-system "$pristine"
   debootstrap --variant=minbase bookworm "$pristine" "$mirror" >"$cache/bare-debootstrap.log" ||
     {
@@ -55,20 +69,16 @@ if [[ ! -f $pristine/.complete ]]; then
 fi
 
 run=$(mktemp -d "$cache/bare-run.XXXXXX")
-mounted=()
 
-# Ends what still runs inside the tree, unmounts in reverse order and removes the copy.
-# --one-file-system keeps rm out of anything that stayed mounted.
+# Ends what still runs inside the tree, unmounts and removes the copy. --one-file-system keeps
+# rm out of anything that stayed mounted (the machine's own /dev above all).
 clean_up() {
-  local pid root i
-  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-    root=$(readlink "/proc/$pid/root" 2>/dev/null) || continue
-    [[ $root == "$run/tree" ]] && kill -KILL "$pid" 2>/dev/null
+  local process root
+  for process in /proc/[0-9]*; do
+    root=$(readlink "$process/root" 2>/dev/null) || continue
+    if [[ $root == "$run/tree" ]]; then kill -KILL "${process#/proc/}" 2>/dev/null || true; fi
   done
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" ||
-      echo "could not unmount ${mounted[i]}" >&2
-  done
+  unmount_below "$run"
   rm -rf --one-file-system "$run"
 }
 trap clean_up EXIT
@@ -78,6 +88,7 @@ trap 'exit 129' HUP
 
 echo "Copying the bare tree to $run/tree"
 cp -a "$pristine" "$run/tree"
+exec 9>&-
 rm "$run/tree/.complete"
 tree="$run/tree"
 
@@ -86,24 +97,27 @@ if [[ -n $proxy_conf ]]; then
   echo "$proxy_conf" >"$tree/etc/apt/apt.conf.d/01proxy"
 fi
 
-commit=$(git -C "$repo" rev-parse HEAD)
-git clone --quiet --no-checkout "$repo" "$tree/root/shooter"
-git -C "$tree/root/shooter" checkout --quiet --detach "$commit"
-echo "Testing commit $(git -C "$repo" log -1 --format='%h %s' "$commit")"
+# Root may clone a repo that another user owns.
+git=(git -c safe.directory='*')
+commit=$("${git[@]}" -C "$repo" rev-parse HEAD)
+"${git[@]}" clone --quiet --no-checkout "$repo" "$tree/root/shooter"
+"${git[@]}" -C "$tree/root/shooter" checkout --quiet --detach "$commit"
+echo "Testing commit $("${git[@]}" -C "$repo" log -1 --format='%h %s' "$commit")"
+if [[ -n $("${git[@]}" -C "$repo" status --porcelain --untracked-files=no) ]]; then
+  echo "(changes not committed are not tested)"
+fi
 
-mount_in_tree() {
-  mount "$@"
-  mounted+=("${*: -1}")
-}
-mount_in_tree -t proc proc "$tree/proc"
-mount_in_tree --bind /dev "$tree/dev"
-mount_in_tree --bind /dev/pts "$tree/dev/pts"
-mount_in_tree -t tmpfs shm "$tree/dev/shm"
+mount -t proc proc "$tree/proc"
+mount --bind /dev "$tree/dev"
+# Private, so that the mounts below it stay in the tree where / is shared (as under systemd).
+mount --make-private "$tree/dev"
+mount --bind /dev/pts "$tree/dev/pts"
+mount -t tmpfs shm "$tree/dev/shm"
 
 passed_env=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
   LANG=C.UTF-8 TERM="${TERM:-dumb}")
 for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
-  [[ -n ${!name:-} ]] && passed_env+=("$name=${!name}")
+  if [[ -n ${!name:-} ]]; then passed_env+=("$name=${!name}"); fi
 done
 
 # In the background, so that a stop signal to this script is handled at once; job control
