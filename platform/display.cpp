@@ -147,6 +147,7 @@ SDL_Renderer* CurrentRenderer() { return display.renderer; }
 int ScreenWidth() { return display.width; }
 int ScreenHeight() { return display.height; }
 bool DisplayHasFocus() { return display.focused; }
+bool DrawsIntoMemory() { return drawIntoMemory; }
 
 void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour*/,
                  const char* title) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/display_internal.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -27,8 +28,9 @@ bool WaylandReachable() {
 }  // namespace
 
 void OfferOnlyVisibleVideoDrivers() {
+  // The tests' display needs no driver that shows anything (SDL_Quit forgets their hint).
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if (asked && *asked) return;
+  if ((asked && *asked) || DrawsIntoMemory()) return;
   // SDL tries the drivers of a comma-separated list in turn.
   std::string visible;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {

@@ -4,8 +4,8 @@
 namespace platform {
 
 // Leaves SDL to choose among the video drivers that show a picture, unless a driver was asked
-// for (SDL_VIDEODRIVER, or the tests' in-memory display). Without it SDL falls back to a driver
-// that draws into memory, and the game would run on unseen.
+// for (SDL_VIDEODRIVER) or the tests' in-memory display is used. Without it SDL falls back to a
+// driver that draws into memory, and the game would run on unseen.
 void OfferOnlyVisibleVideoDrivers();
 
 // Ends the game as below when SDL's video driver shows nothing (SDL's dummy and offscreen
