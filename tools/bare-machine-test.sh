@@ -70,13 +70,26 @@ fi
 
 run=$(mktemp -d "$cache/bare-run.XXXXXX")
 
-# Ends what still runs inside the tree, unmounts and removes the copy. --one-file-system keeps
-# rm out of anything that stayed mounted (the machine's own /dev above all).
-clean_up() {
-  local process root
+# Kills what runs inside the tree; false when nothing did.
+kill_tree_processes() {
+  local process root found=1
   for process in /proc/[0-9]*; do
     root=$(readlink "$process/root" 2>/dev/null) || continue
-    if [[ $root == "$run/tree" ]]; then kill -KILL "${process#/proc/}" 2>/dev/null || true; fi
+    if [[ $root == "$run/tree" ]]; then
+      kill -KILL "${process#/proc/}" 2>/dev/null || true
+      found=0
+    fi
+  done
+  return "$found"
+}
+
+# Ends what still runs inside the tree (again, for what a dying make had just started),
+# unmounts and removes the copy. --one-file-system keeps rm out of anything that stayed
+# mounted (the machine's own /dev above all).
+clean_up() {
+  for _ in {1..50}; do
+    kill_tree_processes || break
+    sleep 0.1
   done
   unmount_below "$run"
   rm -rf --one-file-system "$run"
