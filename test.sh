@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh build-essential cmake libsdl2-dev libgtest-dev \
   xvfb xdotool x11-apps imagemagick libx11-dev libxtst-dev dpkg-dev desktop-file-utils \
-  libbenchmark-dev openbox clang libclang-rt-14-dev clang-format clang-tidy
+  libbenchmark-dev openbox clang libclang-rt-14-dev clang-format clang-tidy file
 tools/check-format.sh
 
 jobs=$(nproc)

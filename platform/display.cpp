@@ -16,6 +16,7 @@
 
 #include "platform/display_internal.h"
 #include "platform/flip_pacing.h"
+#include "platform/no_display.h"
 #include "platform/platform.h"
 #include "platform/stop_signals.h"
 #include "platform/testing.h"
@@ -147,6 +148,7 @@ SDL_Renderer* CurrentRenderer() { return display.renderer; }
 int ScreenWidth() { return display.width; }
 int ScreenHeight() { return display.height; }
 bool DisplayHasFocus() { return display.focused; }
+bool DrawsIntoMemory() { return drawIntoMemory; }
 
 void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour*/,
                  const char* title) {
@@ -163,8 +165,11 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
     display.renderer = SDL_CreateSoftwareRenderer(display.memoryBackBuffer);
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    RequireVisibleVideoDriver();
     display.window = OpenWindow(width, height, title);
+    if (!display.window) EndForWantOfDisplay("cannot open the game's window", SDL_GetError());
     display.renderer = OpenRenderer(display.window);
+    if (!display.renderer) EndForWantOfDisplay("cannot draw in the game's window", SDL_GetError());
     SDL_RenderSetLogicalSize(display.renderer, width, height);
     display.pacer.emplace(RefreshPeriod(display.window));
     SDL_ShowCursor(SDL_DISABLE);

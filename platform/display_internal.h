@@ -19,6 +19,7 @@ SDL_Renderer* CurrentRenderer();  // null while no display is open
 int ScreenWidth();
 int ScreenHeight();
 bool DisplayHasFocus();
+bool DrawsIntoMemory();  // the tests' display instead of a window, see testing.h
 
 // Textures belong to the renderer: they are built when the display opens, and again whenever
 // the renderer has to be made anew because its device was lost.

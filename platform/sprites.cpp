@@ -11,6 +11,7 @@
 
 #include "platform/bmp_file.h"
 #include "platform/display_internal.h"
+#include "platform/no_display.h"
 #include "platform/platform.h"
 #include "platform/sprite_geometry.h"
 #include "platform/stop_signals.h"
@@ -63,7 +64,9 @@ void SetColourKey(SDL_Surface* image, Colour colour) {
 void StartSpriteService() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   CatchStopSignals();
-  SDL_Init(SDL_INIT_VIDEO);
+  OfferOnlyVisibleVideoDrivers();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    EndForWantOfDisplay("no display to show the game on", SDL_GetError());
 }
 
 void LoadSprite(int number, const char* path) {

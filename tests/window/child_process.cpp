@@ -39,12 +39,15 @@ ChildProcess::ChildProcess(const Options& options) {
   if (options.command.empty()) throw std::invalid_argument("ChildProcess: no command");
   // Everything the child needs is prepared before fork: after it only async-signal-safe calls.
   std::vector<std::string> arguments = options.command;
-  std::vector<std::string> environment = options.environment;
+  std::vector<std::string> environment;
+  for (const std::string& e : options.environment)
+    if (e.find('=') != std::string::npos) environment.push_back(e);
   for (char** e = environ; *e; ++e)
     if (!Overridden(*e, options.environment)) environment.emplace_back(*e);
   std::vector<char*> argv = Pointers(arguments);
   std::vector<char*> envp = Pointers(environment);
   const std::string folder = options.workingFolder.string();
+  const std::string errorFile = options.errorFile.string();
   const pid_t parent = getpid();
 
   pid_ = fork();
@@ -55,6 +58,10 @@ ChildProcess::ChildProcess(const Options& options) {
     if (options.keepOpenDescriptor >= 0) {
       const int flags = fcntl(options.keepOpenDescriptor, F_GETFD);
       fcntl(options.keepOpenDescriptor, F_SETFD, flags & ~FD_CLOEXEC);
+    }
+    if (!errorFile.empty()) {
+      const int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
     }
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());

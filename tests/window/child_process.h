@@ -25,8 +25,10 @@ class ChildProcess {
   struct Options {
     std::vector<std::string> command{};      // program path first, then its arguments
     std::filesystem::path workingFolder{};   // empty: the test's own
-    std::vector<std::string> environment{};  // "NAME=value", added to the test's own
+    std::vector<std::string> environment{};  // "NAME=value" added to the test's own,
+                                             // "NAME" alone taken out of it
     int keepOpenDescriptor = -1;             // passed on to the child, e.g. a pipe's end
+    std::filesystem::path errorFile{};       // where the child's stderr goes, if not ours
   };
   explicit ChildProcess(const Options& options);
   ~ChildProcess();

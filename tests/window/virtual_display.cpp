@@ -143,6 +143,12 @@ void VirtualDisplay::StartWindowManager() {
                                                        : "the window manager ended");
 }
 
+void VirtualDisplay::EndServer(int signal) {
+  connection_.reset();
+  server_->Signal(signal);
+  if (!server_->WaitForExit(5s)) throw std::runtime_error("Xvfb did not end");
+}
+
 std::optional<XWindow> VirtualDisplay::FindWindow(const std::string& title,
                                                   std::chrono::milliseconds timeout) const {
   const auto deadline = Clock::now() + timeout;

@@ -56,6 +56,11 @@ class VirtualDisplay {
   void ReleaseKeys(const std::vector<std::string>& keys) const;
   void HoldKeys(const std::vector<std::string>& keys, std::chrono::milliseconds duration) const;
 
+  // Ends the X server under every program still connected, as a crash would (SIGKILL) or the
+  // end of a session (SIGTERM). The test's own connection is closed first, since Xlib would end
+  // the test with it; nothing else of the display can be used afterwards.
+  void EndServer(int signal);
+
   // A small plain window of the test's own, mapped, for taking the focus away.
   XWindow OpenOtherWindow(Rect area);
   void GiveFocusTo(XWindow window) const;

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Runs ./test.sh as a new developer would on a bare Debian 12 machine: in a fresh copy of a
+# minbase tree made by debootstrap from this machine's own apt mirror, on a clean clone of the
+# committed HEAD, under chroot as root. The pristine tree is kept in a cache folder outside the
+# repo and reused once complete (it has the .complete mark); each run works in its own copy,
+# which is removed afterwards. Prints how long the run took. Needs root (or sudo).
+set -euo pipefail
+
+if ((EUID != 0)); then
+  exec sudo -- "$0" "$@"
+fi
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+"$repo/tools/install-packages.sh" debootstrap git
+started=$SECONDS
+
+# The first Debian mirror that apt is configured with, from either kind of sources file.
+apt_mirror() {
+  local file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $file ]] || continue
+    awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^https?:/) { print $i; exit } }' \
+      "$file"
+  done
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    awk 'tolower($1) == "uris:" && $2 ~ /^https?:/ { print $2; exit }' "$file"
+  done
+}
+mirror=$(apt_mirror | grep -v -- '-security' | head -n 1 || true)
+if [[ -z $mirror ]]; then
+  echo "no Debian mirror found in /etc/apt/sources.list or /etc/apt/sources.list.d/" >&2
+  exit 1
+fi
+
+# apt's proxy settings, for debootstrap here and for apt inside the tree.
+proxy_conf=$(apt-config dump | grep -i '::proxy' || true)
+http_proxy_setting=$(apt-config shell p Acquire::http::Proxy | sed -n "s/^p='\(.*\)'$/\1/p")
+if [[ -n $http_proxy_setting && -z ${http_proxy:-} ]]; then
+  export http_proxy=$http_proxy_setting
+fi
+
+# Unmounts whatever is mounted below a folder, deepest first: debootstrap stopped half way
+# leaves its own mounts behind, and a test run leaves ours until it is cleaned up.
+unmount_below() {
+  local point
+  awk -v below="$1/" 'index($2, below) == 1 { print $2 }' /proc/self/mounts | sort -r |
+    while read -r point; do
+      umount "$point" 2>/dev/null || umount -l "$point" || echo "could not unmount $point" >&2
+    done
+}
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/shooter
+pristine="$cache/bare-bookworm"
+mkdir -p "$cache"
+# One run at a time makes or copies the pristine tree.
+exec 9>"$cache/bare-bookworm.lock"
+flock 9
+if [[ ! -f $pristine/.complete ]]; then
+  echo "Making a bare Debian 12 tree from $mirror in $pristine"
+  unmount_below "$pristine"
+  rm -rf --one-file-system "$pristine"
+  debootstrap --variant=minbase bookworm "$pristine" "$mirror" >"$cache/bare-debootstrap.log" ||
+    {
+      echo "debootstrap failed, see $cache/bare-debootstrap.log" >&2
+      exit 1
+    }
+  touch "$pristine/.complete"
+fi
+
+run=$(mktemp -d "$cache/bare-run.XXXXXX")
+
+# Kills what runs inside the tree; false when nothing did.
+kill_tree_processes() {
+  local process root found=1
+  for process in /proc/[0-9]*; do
+    root=$(readlink "$process/root" 2>/dev/null) || continue
+    if [[ $root == "$run/tree" ]]; then
+      kill -KILL "${process#/proc/}" 2>/dev/null || true
+      found=0
+    fi
+  done
+  return "$found"
+}
+
+# Ends what still runs inside the tree (again, for what a dying make had just started),
+# unmounts and removes the copy. --one-file-system keeps rm out of anything that stayed
+# mounted (the machine's own /dev above all).
+clean_up() {
+  for _ in {1..50}; do
+    kill_tree_processes || break
+    sleep 0.1
+  done
+  unmount_below "$run"
+  rm -rf --one-file-system "$run"
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+echo "Copying the bare tree to $run/tree"
+cp -a "$pristine" "$run/tree"
+exec 9>&-
+rm "$run/tree/.complete"
+tree="$run/tree"
+
+cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
+if [[ -n $proxy_conf ]]; then
+  echo "$proxy_conf" >"$tree/etc/apt/apt.conf.d/01proxy"
+fi
+
+# Root may clone a repo that another user owns.
+git=(git -c safe.directory='*')
+commit=$("${git[@]}" -C "$repo" rev-parse HEAD)
+"${git[@]}" clone --quiet --no-checkout "$repo" "$tree/root/shooter"
+"${git[@]}" -C "$tree/root/shooter" checkout --quiet --detach "$commit"
+echo "Testing commit $("${git[@]}" -C "$repo" log -1 --format='%h %s' "$commit")"
+if [[ -n $("${git[@]}" -C "$repo" status --porcelain --untracked-files=no) ]]; then
+  echo "(changes not committed are not tested)"
+fi
+
+mount -t proc proc "$tree/proc"
+mount --bind /dev "$tree/dev"
+# Private, so that the mounts below it stay in the tree where / is shared (as under systemd).
+mount --make-private "$tree/dev"
+mount --bind /dev/pts "$tree/dev/pts"
+mount -t tmpfs shm "$tree/dev/shm"
+
+passed_env=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  LANG=C.UTF-8 TERM="${TERM:-dumb}")
+for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
+  if [[ -n ${!name:-} ]]; then passed_env+=("$name=${!name}"); fi
+done
+
+# In the background, so that a stop signal to this script is handled at once; job control
+# keeps the tests' own SIGINT from being ignored, as it would be in a background job without it.
+set -m
+env -i "${passed_env[@]}" chroot "$tree" /bin/bash -c 'cd /root/shooter && ./test.sh' \
+  </dev/null &
+status=0
+wait $! || status=$?
+
+elapsed=$((SECONDS - started))
+result="passed"
+((status == 0)) || result="FAILED (exit code $status)"
+printf 'Bare-machine test %s in %dm %02ds\n' "$result" $((elapsed / 60)) $((elapsed % 60))
+exit "$status"
