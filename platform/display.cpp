@@ -108,8 +108,14 @@ void PresentAndPace() {
   const auto began = FlipPacer::Clock::now();
   SDL_RenderPresent(display.renderer);
   const auto ended = FlipPacer::Clock::now();
-  const auto wait = display.pacer->WaitAfterPresent(began, ended);
-  if (wait > FlipPacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
+  std::this_thread::sleep_for(display.pacer->WaitAfterPresent(began, ended));
+}
+
+// A pass without a picture (no focus) still takes one beat, or the game would race on unseen,
+// taking a whole core.
+void KeepTheBeat() {
+  if (display.pacer)
+    std::this_thread::sleep_for(display.pacer->WaitForNextBeat(FlipPacer::Clock::now()));
 }
 
 void ComeBackToForeground() {
@@ -194,7 +200,10 @@ void Flip() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   StopOnSignal();
-  if (!pictureDrawn || !display.focused || !display.renderer) return;
+  if (!pictureDrawn || !display.focused || !display.renderer) {
+    KeepTheBeat();
+    return;
+  }
   PresentAndPace();
   ++presentedFrames;
 }
