@@ -4,18 +4,19 @@ namespace platform {
 
 FlipPacer::Clock::duration FlipPacer::WaitAfterPresent(Clock::time_point began,
                                                        Clock::time_point ended) {
-  // A present that returns at once takes well under a millisecond; one that took longer waited
-  // for the driver's blank (or was held up as long, which shows the picture as late as a blank).
-  const bool driverWaited = ended - began >= period_ / 32;
-  if (driverWaited || followingDriver_) {
-    // The picture went out as the present returned: that is the beat. After a blank the next
-    // present is called early, so that the driver's next blank, even a little sooner than our
-    // period, still catches it; and a present that, called so, did not wait starts our own grid.
+  // Drawing the picture inside the present takes a millisecond or two; a present that took a
+  // quarter of a period waited for the driver's blank (or was held up as long, which shows the
+  // picture as late as a blank would).
+  if (ended - began >= period_ / 4) {
     beat_ = ended;
     started_ = true;
-    followingDriver_ = driverWaited;
-    if (driverWaited) return period_ * 3 / 4;
+    followingDriver_ = true;
+    return period_ / 2;
   }
+  // Called half a period after a blank, the present did not wait: the driver has stopped pacing,
+  // and our own grid goes on from this picture.
+  if (followingDriver_) beat_ = ended;
+  followingDriver_ = false;
   return WaitForNextBeat(ended);
 }
 

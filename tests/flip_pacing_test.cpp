@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ Present BlankEvery(
     if (!waits(pass)) return now + QuickPresent;
     const auto since = now.time_since_epoch();
     return TimePoint((since + blank - 1ns) / blank * blank);
+  };
+}
+
+// A present that waits only while the picture before it still waits for its blank, as Mesa's
+// software GL under Xvfb was seen to do: each picture goes out at the first blank after its
+// present, on a grid of `blank` from time zero.
+Present WaitsForThePictureBefore(Duration blank) {
+  auto shown = std::make_shared<TimePoint>();
+  return [=](TimePoint now, int) {
+    const TimePoint start = std::max(now, *shown);
+    *shown = TimePoint((start.time_since_epoch() / blank + 1) * blank);
+    return start + QuickPresent;
   };
 }
 
@@ -138,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Regime{.name = "DriverWaitsForItsBlank", .present = BlankEvery(Period)},
         Regime{.name = "DriverWaitsOnAFasterRhythm", .present = BlankEvery(16ms)},
         Regime{.name = "DriverWaitsOnASlowerRhythm", .present = BlankEvery(17ms)},
+        Regime{.name = "DriverWaitsForThePictureBefore", .present = WaitsForThePictureBefore(16ms)},
         Regime{.name = "DriverWaitsEveryThirdPresent", .present = BlankEvery(16ms, EveryThird)},
         Regime{.name = "DriverWaitsIrregularly", .present = BlankEvery(16ms, Irregularly)},
         Regime{.name = "SleepsOversleepAMillisecond",
