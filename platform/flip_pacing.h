@@ -1,19 +1,18 @@
 #pragma once
-// Pacing of the flip like a vertical blank, whatever the driver's present does. Pictures go out
-// on a grid of beats one refresh period apart: one picture a beat at most, a beat that was missed
-// (a late pass, a sleep that overslept, a stall) is skipped and never made up, and the next
-// present never comes within half a period of the last one's end.
-// - A present that came back at once showed its picture then: the pacer waits for the first beat
-//   of its own grid that is at least half a period away. The grid runs on by whole periods from
-//   where it started, so oversleeping does not slow the game down.
-// - A present that waited (for the driver's vertical blank) showed its picture at that blank,
-//   which becomes the grid's beat. The next present is then called three quarters of a period
-//   later: still before the driver's next blank, even on a driver whose rhythm is a little faster
-//   than the period (Xvfb's is 16.0 ms against 16.7), so the driver keeps its own pace and the
-//   game does not drop to half of it; and, should the driver not wait that time, the picture
-//   still comes three quarters of a period or more after the last.
-// - A pass that shows nothing (the game without the input focus) waits for the next beat too, so
-//   the game keeps its pace instead of racing.
+// Pacing of the flip like a vertical blank, whatever the driver's present does: one picture a
+// beat at most, never two within half a period, a beat that was missed never made up.
+// - A present that came back at once showed its picture then, and the pacer waits for the next
+//   beat of its own grid, one refresh period after the last. The grid runs on by whole periods,
+//   so a sleep that oversleeps a little does not slow the game down; a picture more than a
+//   quarter of a period late (a slow pass, a stall, a clock that jumped) starts the grid afresh,
+//   so the next picture comes a whole period after it, not sooner to catch up.
+// - A present that took a quarter of a period or more waited for the driver's vertical blank:
+//   the driver paces, and the next present is called half a period after that blank, early
+//   enough for its next blank even if the driver's rhythm is a little faster than the period
+//   (Xvfb's is 16.0 ms against 16.7) and late enough that, should the driver not wait that time,
+//   two pictures are still half a period apart. That present then starts our own grid again.
+// - A pass that shows nothing (the game without the input focus) waits for the next beat too,
+//   so the game keeps its pace instead of racing.
 #include <chrono>
 
 namespace platform {
