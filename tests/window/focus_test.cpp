@@ -104,6 +104,7 @@ TEST_P(FocusTest, KeysReadReleasedWithoutFocusAndMoveThePlayerAgainWhenItComesBa
   // Passes that draw nothing, a pass a beat, cost less than the same second with pictures; a
   // loop that races takes all the core it is given (or, on a busy machine, what it can get).
   EXPECT_LT(cpuWithoutFocus, std::max(0.05, 2 * cpuWithFocus)) << "the game races without focus";
+  game->WaitFrames(180);  // long enough for the monsters to leave the screen and come back
 
   // What the screen shows without the focus: the last picture, or the desktop when the window
   // manager minimised the game.
@@ -118,8 +119,8 @@ TEST_P(FocusTest, KeysReadReleasedWithoutFocusAndMoveThePlayerAgainWhenItComesBa
   const Rect playerBack = PlayerArea(back);
   EXPECT_LE(playerBack.left - playerBefore.left, 4 * 15) << "the player moved without the focus";
   // Frozen without the focus, the monsters would have drifted on from where they were by a few
-  // passes; going on, a pass a beat for well over a second, they have drifted farther than that
-  // or left the screen and come back at random places.
+  // passes; going on, a pass a beat for over four seconds, they have left the screen and come
+  // back at random places.
   EXPECT_LE(MonstersDriftedOn(beforeLoss, back), 1) << "the monsters did not go on";
 
   game->WaitFrames(20);
