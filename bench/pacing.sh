@@ -27,6 +27,7 @@ while [ $# -gt 0 ]; do
 done
 
 [ -d Data ] || { echo "pacing.sh: Data/ with the game's sprites is missing" >&2; exit 1; }
+tools/install-packages.sh build-essential cmake libsdl2-dev xvfb xdotool
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter present_stamp_probe >/dev/null
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
