@@ -21,19 +21,19 @@ FlipPacer::Clock::duration FlipPacer::WaitAfterPresent(Clock::time_point began,
 }
 
 FlipPacer::Clock::duration FlipPacer::WaitForNextBeat(Clock::time_point now) {
-  // The next beat of the grid, if it is at least three quarters of a period away: a picture a
-  // little late (a sleep that overslept a bit) keeps the grid, so the game keeps its rate. One
-  // later than that (a slow pass, a stall, a clock that jumped) missed its beat: rather than
-  // show the next picture soon after it, or skip a second beat as well, the grid starts again
-  // from it, and the next picture comes one whole period later. The first picture starts the
-  // grid too.
-  const Clock::time_point next = beat_ + period_;
-  if (started_ && next >= now + period_ * 3 / 4 && next <= now + period_ * 3 / 2) {
-    beat_ = next;
-  } else {
-    beat_ = now + period_;
+  // The first picture starts the grid; so does a clock that went back, which would otherwise
+  // leave the next beat far ahead.
+  if (!started_ || beat_ > now + period_ / 2) {
+    beat_ = now;
     started_ = true;
   }
+  // The first beat of the grid at least half a period from now: a picture a little late is
+  // followed by one on the next beat, one later than that (a slow pass, a stall, a clock that
+  // jumped on) by one on the beat after; beats that were missed are skipped, never made up.
+  const Clock::duration ahead = now + period_ / 2 - beat_;
+  const auto beats =
+      ahead <= Clock::duration::zero() ? 1 : (ahead + period_ - Clock::duration(1)) / period_;
+  beat_ += beats * period_;
   return beat_ - now;
 }
 

@@ -2,10 +2,10 @@
 // Pacing of the flip like a vertical blank, whatever the driver's present does: one picture a
 // beat at most, never two within half a period, a beat that was missed never made up.
 // - A present that came back at once showed its picture then, and the pacer waits for the next
-//   beat of its own grid, one refresh period after the last. The grid runs on by whole periods,
-//   so a sleep that oversleeps a little does not slow the game down; a picture more than a
-//   quarter of a period late (a slow pass, a stall, a clock that jumped) starts the grid afresh,
-//   so the next picture comes a whole period after it, not sooner to catch up.
+//   beat of its own grid that is at least half a period away. The grid runs on by whole periods
+//   from where it started, so sleeps that oversleep do not slow the game down, and after a late
+//   picture (a slow pass, a stall, a clock that jumped) the next one comes on the grid again,
+//   the missed beats skipped.
 // - A present that took a quarter of a period or more waited for the driver's vertical blank:
 //   the driver paces, and the next present is called half a period after that blank, early
 //   enough for its next blank even if the driver's rhythm is a little faster than the period

@@ -187,31 +187,25 @@ INSTANTIATE_TEST_SUITE_P(
                .clockJump = [](int pass) { return pass % 100 == 50 ? 3600s : 0s; }}),
     [](const auto& info) { return info.param.name; });
 
-// With a driver that never waits, pictures stay on a grid of whole periods. A pass a little
-// late keeps the grid; one later than a quarter of a period starts it afresh from its picture:
-// either way the next picture never comes sooner to catch up, and each late pass costs the game
-// no more than its own lateness.
-TEST(FlipPacing, ALatePassNeverBringsTheNextPictureSooner) {
-  struct Case {
-    Duration lateBy;
-    Duration nextAfter;  // from the late present to the next one
-  };
-  // A grid started afresh counts from the late present's return, and the next pass's work
-  // comes after its beat.
-  constexpr Duration Afresh = Period + QuickPresent + Work;
-  for (const Case& c : {Case{3ms, Period - 3ms}, Case{5ms, Afresh}, Case{12ms, Afresh},
-                        Case{40ms, Afresh}, Case{500ms, Afresh}}) {
-    const auto work = [&](int pass) { return pass % 10 == 5 ? Work + c.lateBy : Work; };
+// With a driver that never waits, pictures stay on a grid of whole periods. After a late pass
+// the next picture comes on the first beat at least half a period away: the missed beats are
+// skipped, and no picture comes sooner to make them up.
+TEST(FlipPacing, AfterALatePassTheNextPictureComesOnTheGrid) {
+  for (const Duration lateBy : {3ms, 7ms, 12ms, 40ms, 500ms}) {
+    const auto work = [&](int pass) { return pass % 10 == 5 ? Work + lateBy : Work; };
     const Played played =
         PlayPasses(Regime{.name = "late", .present = Immediate, .work = work}, 51);
+    ExpectNoTwoPresentsWithinHalfAPeriod(played.presents);
+    const TimePoint first = played.presents[1];
     for (std::size_t i = 2; i < played.presents.size(); ++i) {
-      const Duration interval = played.presents[i] - played.presents[i - 1];
-      if (i % 10 == 5)
-        EXPECT_EQ(interval, Period + c.lateBy) << Milliseconds(c.lateBy) << " late, present " << i;
-      else if (i % 10 == 6)
-        EXPECT_EQ(interval, c.nextAfter) << Milliseconds(c.lateBy) << " late, present " << i;
-      else
-        EXPECT_EQ(interval, Period) << Milliseconds(c.lateBy) << " late, present " << i;
+      const Duration offBeat = (played.presents[i] - first) % Period;
+      EXPECT_EQ(offBeat, i % 10 == 5 ? lateBy % Period : 0ms)
+          << Milliseconds(lateBy) << " late, present " << i;
+      // Skipping more than the missed beats would be a picture lost.
+      if (i % 10 == 6) {
+        EXPECT_LT(played.presents[i] - played.presents[i - 1], Period * 3 / 2)
+            << Milliseconds(lateBy) << " late, present " << i;
+      }
     }
   }
 }
