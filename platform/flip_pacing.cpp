@@ -4,10 +4,12 @@ namespace platform {
 
 FlipPacer::Clock::duration FlipPacer::WaitAfterPresent(Clock::time_point began,
                                                        Clock::time_point ended) {
-  // Drawing the picture inside the present takes a millisecond or two; a present that took a
-  // quarter of a period waited for the driver's blank (or was held up as long, which shows the
-  // picture as late as a blank would).
-  if (ended - began >= period_ / 4) {
+  // Drawing the picture inside the present takes a few milliseconds at most, more on a busy
+  // machine; a present that took half a period waited for the driver's blank (or was held up as
+  // long, which shows the picture as late as a blank would). Once the driver paces, a present
+  // called half a period after its blank waits for the next one a little less than that.
+  const Clock::duration took = ended - began;
+  if (took >= period_ / 2 || (followingDriver_ && took >= period_ / 4)) {
     beat_ = ended;
     started_ = true;
     followingDriver_ = true;
