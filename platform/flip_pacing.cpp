@@ -1,22 +1,27 @@
 #include "platform/flip_pacing.h"
 
+#include <algorithm>
+
 namespace platform {
 
 FlipPacer::Clock::duration FlipPacer::WaitAfterPresent(Clock::time_point began,
                                                        Clock::time_point ended) {
   // Drawing the picture inside the present takes a few milliseconds at most, more on a busy
   // machine; a present that took half a period waited for the driver's blank (or was held up as
-  // long, which shows the picture as late as a blank would). Once the driver paces, a present
-  // called half a period after its blank waits for the next one a little less than that.
+  // long, and its picture went out as late as with a blank). Then the driver paces: the next
+  // present is called three quarters of a period after this one began, or at once if that has
+  // passed, and waits for the driver's next blank itself, whether that comes a little sooner
+  // than our period (Xvfb's 16.0 ms against 16.7) or later. While the driver paces, a present
+  // that waited a quarter of a period (called late in the driver's period) still counts.
   const Clock::duration took = ended - began;
   if (took >= period_ / 2 || (followingDriver_ && took >= period_ / 4)) {
     beat_ = ended;
     started_ = true;
     followingDriver_ = true;
-    return period_ / 2;
+    return std::max(Clock::duration::zero(), began + period_ * 3 / 4 - ended);
   }
-  // Called half a period after a blank, the present did not wait: the driver has stopped pacing,
-  // and our own grid goes on from this picture.
+  // The driver did not wait: our own grid goes on from this picture, or, after the driver paced,
+  // starts from it.
   if (followingDriver_) beat_ = ended;
   followingDriver_ = false;
   return WaitForNextBeat(ended);

@@ -6,11 +6,11 @@
 //   from where it started, so sleeps that oversleep do not slow the game down, and after a late
 //   picture (a slow pass, a stall, a clock that jumped) the next one comes on the grid again,
 //   the missed beats skipped.
-// - A present that took a quarter of a period or more waited for the driver's vertical blank:
-//   the driver paces, and the next present is called half a period after that blank, early
-//   enough for its next blank even if the driver's rhythm is a little faster than the period
-//   (Xvfb's is 16.0 ms against 16.7) and late enough that, should the driver not wait that time,
-//   two pictures are still half a period apart. That present then starts our own grid again.
+// - A present that took half a period or more waited for the driver's vertical blank: the
+//   driver paces. The next present is called three quarters of a period after this one began
+//   (at once, after a present that long), and waits for the driver's next blank itself, even
+//   if the driver's rhythm is a little faster than the period (Xvfb's is 16.0 ms against 16.7).
+//   A present that, called so, does not wait starts our own grid again.
 // - A pass that shows nothing (the game without the input focus) waits for the next beat too,
 //   so the game keeps its pace instead of racing.
 #include <chrono>
