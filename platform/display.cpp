@@ -4,9 +4,9 @@
 // picture up whole, centred, aspect kept and nearest neighbour, with black bars beside it.
 // Sprites and glyphs are textures made once, so a frame is a clear and a few dozen copies.
 // Flip handles the window's events, presents, and paces itself where the driver's present does
-// not wait. Without the input focus nothing is drawn or presented. For the tests the window can
-// be replaced by a surface in memory, drawn by SDL's software renderer, with a second surface
-// standing for the front buffer.
+// not wait. Without the input focus nothing is drawn or presented, yet each pass still takes a
+// beat. For the tests the window can be replaced by a surface in memory, drawn by SDL's software
+// renderer, with a second surface standing for the front buffer.
 #include <SDL.h>
 
 #include <cstddef>
@@ -110,8 +110,14 @@ void PresentAndPace() {
   const auto began = FlipPacer::Clock::now();
   SDL_RenderPresent(display.renderer);
   const auto ended = FlipPacer::Clock::now();
-  const auto wait = display.pacer->WaitAfterPresent(began, ended);
-  if (wait > FlipPacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
+  std::this_thread::sleep_for(display.pacer->WaitAfterPresent(began, ended));
+}
+
+// A pass without a picture (no focus) still takes one beat, or the game would race on unseen,
+// taking a whole core.
+void KeepTheBeat() {
+  if (display.pacer)
+    std::this_thread::sleep_for(display.pacer->WaitForNextBeat(FlipPacer::Clock::now()));
 }
 
 void ComeBackToForeground() {
@@ -200,7 +206,10 @@ void Flip() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   StopOnSignal();
-  if (!pictureDrawn || !display.focused || !display.renderer) return;
+  if (!pictureDrawn || !display.focused || !display.renderer) {
+    KeepTheBeat();
+    return;
+  }
   PresentAndPace();
   ++presentedFrames;
 }

@@ -1,11 +1,14 @@
 // The input focus: while another window has it the game's keys read as released and the game
-// goes on by itself, without piling up pictures nobody sees; when the focus comes back the
-// game shows again and the arrows move the player.
+// goes on by itself at its own pace, without piling up pictures nobody sees and without racing;
+// when the focus comes back the game shows again and the arrows move the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "tests/window/window_fixture.h"
 
@@ -22,10 +25,23 @@ long ResidentKilobytes(pid_t pid) {
   return -1;
 }
 
+// The CPU seconds the game has used so far (user and system, all threads), from /proc.
+double CpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 14; ++i) fields >> field;  // state to cmajflt
+  long user = 0, system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // How many whole monsters (16 × 16 patches) of `now` stand where one of `before` would be after
 // the same number of passes n for all of them, at their own steps of 1 to 4 across and 1 to 3
-// down a pass: the monsters that drifted on from `before` for at most 80 passes. Monsters that
-// arrived at random places meanwhile almost never line up like that.
+// down a pass: the monsters that drifted on from `before` for at most 40 passes (two thirds of a
+// second). Monsters that arrived at random places meanwhile almost never line up like that.
 int MonstersDriftedOn(const ScreenPicture& before, const ScreenPicture& now) {
   const auto whole = [](const ScreenPicture& picture) {
     std::vector<Rect> monsters;
@@ -38,7 +54,7 @@ int MonstersDriftedOn(const ScreenPicture& before, const ScreenPicture& now) {
     return distance % passes == 0 && distance / passes >= 1 && distance / passes <= fastest;
   };
   int most = 0;
-  for (int passes = 1; passes <= 80; ++passes) {
+  for (int passes = 1; passes <= 40; ++passes) {
     int drifted = 0;
     for (const Rect& monster : later)
       for (const Rect& old : earlier)
@@ -58,6 +74,10 @@ TEST_P(FocusTest, KeysReadReleasedWithoutFocusAndMoveThePlayerAgainWhenItComesBa
   const XWindow other = display->OpenOtherWindow(Rect{740, 560, 800, 600});
   display->GiveFocusTo(game->Window());
   game->WaitFrames(10);
+  const pid_t pid = game->Process().Pid();
+  const double cpuAtStart = CpuSeconds(pid);
+  game->WaitFrames(60);
+  const double cpuWithFocus = CpuSeconds(pid) - cpuAtStart;
 
   // Right held across the loss of the focus and let go while the other window has it: a game
   // that missed the release would walk on for ever.
@@ -72,11 +92,19 @@ TEST_P(FocusTest, KeysReadReleasedWithoutFocusAndMoveThePlayerAgainWhenItComesBa
   display->GiveFocusTo(other);
   game->WaitFrames(10);
   display->ReleaseKeys({"Right"});
-  const long memoryBefore = ResidentKilobytes(game->Process().Pid());
+  const long memoryBefore = ResidentKilobytes(pid);
+  const double cpuBefore = CpuSeconds(pid);
   game->WaitFrames(60);
-  const long memoryGrowth = ResidentKilobytes(game->Process().Pid()) - memoryBefore;
+  const long memoryGrowth = ResidentKilobytes(pid) - memoryBefore;
+  const double cpuWithoutFocus = CpuSeconds(pid) - cpuBefore;
   Report("memory_growth_kb_in_a_second_without_focus", static_cast<double>(memoryGrowth));
+  Report("cpu_seconds_in_a_second_with_focus", cpuWithFocus);
+  Report("cpu_seconds_in_a_second_without_focus", cpuWithoutFocus);
   EXPECT_LT(memoryGrowth, 10 * 1024) << "the game piles up memory while it has no focus";
+  // Passes that draw nothing, a pass a beat, cost less than the same second with pictures; a
+  // loop that races takes all the core it is given (or, on a busy machine, what it can get).
+  EXPECT_LT(cpuWithoutFocus, std::max(0.05, 2 * cpuWithFocus)) << "the game races without focus";
+  game->WaitFrames(180);  // long enough for the monsters to leave the screen and come back
 
   // What the screen shows without the focus: the last picture, or the desktop when the window
   // manager minimised the game.
@@ -91,7 +119,8 @@ TEST_P(FocusTest, KeysReadReleasedWithoutFocusAndMoveThePlayerAgainWhenItComesBa
   const Rect playerBack = PlayerArea(back);
   EXPECT_LE(playerBack.left - playerBefore.left, 4 * 15) << "the player moved without the focus";
   // Frozen without the focus, the monsters would have drifted on from where they were by a few
-  // passes; going on, they have left the screen many times and come back at random places.
+  // passes; going on, a pass a beat for over four seconds, they have left the screen and come
+  // back at random places.
   EXPECT_LE(MonstersDriftedOn(beforeLoss, back), 1) << "the monsters did not go on";
 
   game->WaitFrames(20);
