@@ -6,13 +6,15 @@
 // Flip handles the window's events, presents, and paces itself where the driver's present does
 // not wait. Without the input focus nothing is drawn or presented. For the tests the window can
 // be replaced by a surface in memory, drawn by SDL's software renderer, with a second surface
-// standing for the front buffer.
+// standing for the front buffer. In a browser the window is the page's canvas and the flip
+// waits for the browser's next animation frame (browser.cpp).
 #include <SDL.h>
 
 #include <cstdlib>
 #include <optional>
 #include <thread>
 
+#include "platform/browser.h"
 #include "platform/display_internal.h"
 #include "platform/flip_pacing.h"
 #include "platform/platform.h"
@@ -58,6 +60,7 @@ std::optional<SDL_DisplayMode> FindExactMode(int width, int height) {
 }
 
 SDL_Window* OpenWindow(int width, int height, const char* title) {
+  if constexpr (kInBrowser) return OpenCanvasWindow(width, height, title);
   constexpr Uint32 kFlags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
   SDL_Window* window = nullptr;
   if (const std::optional<SDL_DisplayMode> mode = FindExactMode(width, height)) {
@@ -103,6 +106,10 @@ void CopyBackToFront() {
 void PresentAndPace() {
   if (display.memoryBackBuffer) {
     CopyBackToFront();
+    return;
+  }
+  if constexpr (kInBrowser) {  // paced by the flip's wait for the browser's next frame
+    SDL_RenderPresent(display.renderer);
     return;
   }
   const auto began = FlipPacer::Clock::now();
@@ -194,9 +201,13 @@ void Flip() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   StopOnSignal();
-  if (!pictureDrawn || !display.focused || !display.renderer) return;
-  PresentAndPace();
-  ++presentedFrames;
+  if (pictureDrawn && display.focused && display.renderer) {
+    PresentAndPace();
+    ++presentedFrames;
+  }
+  // A page is shown and its keys handled only between two passes, so every flip hands control
+  // back to the browser, with the focus or without; its animation frames are the pace.
+  if constexpr (kInBrowser) WaitForAnimationFrame();
 }
 
 void ClearBackBuffer(Colour colour) {

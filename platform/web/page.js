@@ -1,0 +1,47 @@
+// The page around the game: it hands the game its canvas, keeps the game's keys from scrolling
+// or clicking anything, offers full screen (browsers allow it only after a click) and says when
+// the game has ended, since the game itself only stops drawing. Loaded before the game's own
+// scripts, which find their settings in `Module`.
+'use strict';
+
+const screenElement = document.getElementById('screen');
+const fullscreenButton = document.getElementById('fullscreen');
+const message = document.getElementById('message');
+
+function say(headline, detail) {
+  document.getElementById('headline').textContent = headline;
+  document.getElementById('detail').textContent = detail;
+  message.hidden = false;
+}
+
+function leaveFullscreen() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  onRuntimeInitialized() {
+    message.hidden = true;
+  },
+  onExit() {
+    leaveFullscreen();
+    say('The game has ended.', 'Reload the page (F5) to play again.');
+  },
+  onAbort() {
+    leaveFullscreen();
+    say('The game stopped with an error.', 'Reload the page (F5) to try again.');
+  },
+};
+
+// The game reads these keys itself; the page must not scroll or press a button with them.
+const gameKeys = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space']);
+for (const type of ['keydown', 'keyup']) {
+  window.addEventListener(type, (event) => {
+    if (gameKeys.has(event.code)) event.preventDefault();
+  });
+}
+
+fullscreenButton.addEventListener('click', () => {
+  fullscreenButton.blur();
+  screenElement.requestFullscreen().catch(() => {});
+});

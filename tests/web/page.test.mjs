@@ -1,0 +1,75 @@
+// The page as a player first meets it: the first picture, its title and icon, the picture fitted
+// to any window, full screen behind a click, and a clean console.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { black, magenta, navy, withGame } from './harness.mjs';
+import { gameColours, playerColumnsOnRow, playerShownAt } from './sprite.mjs';
+
+function assertCleanPage(game) {
+  assert.deepEqual(game.problems, [], 'the console and the network stay clean');
+  assert.deepEqual(game.outsideRequests(), [], 'nothing is fetched from outside the folder');
+}
+
+describe('the page', () => {
+  test('shows the navy playfield, the magenta status line and the player at (1, 2)', async (t) => {
+    await withGame({}, async (game) => {
+      const picture = await game.waitForPlayfield();
+      t.diagnostic(`page load to first picture: ${Math.round(performance.now() - game.openedAt)} ms`);
+
+      assert.equal(await game.page.title(), 'Vollbild');
+      assert.ok(picture.count(navy, 0, 200, 800, 600) > 0.9 * 800 * 400, 'mostly navy below');
+      // "Punkte:" and "Ammo:" in magenta at the top left, and nothing magenta at the bottom.
+      assert.ok(picture.count(magenta, 36, 0, 200, 16) > 40, 'status line right of the player');
+      assert.equal(picture.count(magenta, 0, 300, 800, 600), 0);
+      assert.ok(playerShownAt(picture, 1, 2), 'the player sprite at (1, 2)');
+      assert.deepEqual(playerColumnsOnRow(picture, 2), [1]);
+      assert.ok(game.requests.includes(`${game.origin}/icon.png`), 'the icon is the favicon');
+      assertCleanPage(game);
+    });
+  });
+
+  // The window's size against where the picture must be: whole, aspect kept, black around.
+  const windows = [
+    { width: 1280, height: 720, picture: { x: 160, y: 0, width: 960, height: 720 } },
+    { width: 800, height: 900, picture: { x: 0, y: 150, width: 800, height: 600 } },
+    { width: 400, height: 300, picture: { x: 0, y: 0, width: 400, height: 300 } },
+  ];
+  for (const { width, height, picture: expected } of windows) {
+    test(`fits a ${width} × ${height} window whole, crisp, with black around`, async () => {
+      await withGame({ viewport: { width, height } }, async (game) => {
+        await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
+        const box = await game.page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+        assert.deepEqual({ x: box.x, y: box.y, width: box.width, height: box.height }, expected);
+
+        const page = await game.screenshot({ wholePage: true });
+        const { x, y, width: w, height: h } = expected;
+        assert.equal(page.count(black, 0, 0, x, height) + page.count(black, x + w, 0, width, height),
+          (width - w) * height, 'black beside the picture');
+        assert.equal(page.count(black, 0, 0, width, y) + page.count(black, 0, y + h, width, height),
+          width * (height - h), 'black above and below the picture');
+        // Smoothing would mix the colours at every edge, the status line's letters first.
+        const mixed = [...page.colours(x, y, x + w, y + h)].filter((c) => !gameColours.has(c));
+        assert.deepEqual(mixed, [], "only the game's own colours in the picture");
+        assertCleanPage(game);
+      });
+    });
+  }
+
+  test('goes full screen at a click of its button and keeps the picture whole', async () => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      await game.page.click('#fullscreen');
+      await game.page.waitForFunction(() => document.fullscreenElement?.id === 'screen');
+      const fitsWhole = await game.page.$eval('#canvas', (c) => {
+        const r = c.getBoundingClientRect();
+        return Math.abs(r.width / r.height - 4 / 3) < 0.01 &&
+          (Math.abs(r.width - innerWidth) < 1 || Math.abs(r.height - innerHeight) < 1);
+      });
+      assert.ok(fitsWhole);
+      assert.notEqual(await game.page.evaluate(() => document.activeElement?.id), 'fullscreen',
+        'Space cannot press the button again');
+      assertCleanPage(game);
+    });
+  });
+});
