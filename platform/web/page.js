@@ -1,7 +1,7 @@
-// The page around the game: it hands the game its canvas, keeps the game's keys from scrolling
-// or clicking anything, offers full screen (browsers allow it only after a click) and says when
-// the game has ended, since the game itself only stops drawing. Loaded before the game's own
-// scripts, which find their settings in `Module`.
+// The page around the game: it hands the game its canvas, starts it, keeps the game's keys from
+// scrolling the page or pressing its button, offers full screen (browsers allow it only after a
+// click) and says when the game has ended, since the game itself just stops drawing. Loaded
+// before the game's own scripts, which find their settings in `Module`.
 'use strict';
 
 const screenElement = document.getElementById('screen');
@@ -9,28 +9,27 @@ const fullscreenButton = document.getElementById('fullscreen');
 const message = document.getElementById('message');
 
 function say(headline, detail) {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  fullscreenButton.hidden = true;
   document.getElementById('headline').textContent = headline;
   document.getElementById('detail').textContent = detail;
   message.hidden = false;
 }
 
-function leaveFullscreen() {
-  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+function stopped() {
+  say('The game stopped with an error.', 'Reload the page (F5) to try again.');
 }
 
 var Module = {
   canvas: document.getElementById('canvas'),
+  // The game's main runs across many animation frames; called this way, its return (Escape or
+  // the last shot) settles a promise.
   onRuntimeInitialized() {
     message.hidden = true;
+    Module.ccall('main', 'number', [], [], { async: true }).then(
+      () => say('The game has ended.', 'Reload the page (F5) to play again.'), stopped);
   },
-  onExit() {
-    leaveFullscreen();
-    say('The game has ended.', 'Reload the page (F5) to play again.');
-  },
-  onAbort() {
-    leaveFullscreen();
-    say('The game stopped with an error.', 'Reload the page (F5) to try again.');
-  },
+  onAbort: stopped,
 };
 
 // The game reads these keys itself; the page must not scroll or press a button with them.

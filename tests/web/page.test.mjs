@@ -42,15 +42,21 @@ describe('the page', () => {
         const box = await game.page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
         assert.deepEqual({ x: box.x, y: box.y, width: box.width, height: box.height }, expected);
 
+        // Every pixel but the full-screen button's: black around the picture, and inside it only
+        // the game's own colours, which smoothing would mix at every edge.
         const page = await game.screenshot({ wholePage: true });
-        const { x, y, width: w, height: h } = expected;
-        assert.equal(page.count(black, 0, 0, x, height) + page.count(black, x + w, 0, width, height),
-          (width - w) * height, 'black beside the picture');
-        assert.equal(page.count(black, 0, 0, width, y) + page.count(black, 0, y + h, width, height),
-          width * (height - h), 'black above and below the picture');
-        // Smoothing would mix the colours at every edge, the status line's letters first.
-        const mixed = [...page.colours(x, y, x + w, y + h)].filter((c) => !gameColours.has(c));
-        assert.deepEqual(mixed, [], "only the game's own colours in the picture");
+        const button = await game.page.$eval('#fullscreen', (b) => b.getBoundingClientRect().toJSON());
+        const inside = (px, py, r) =>
+          px >= r.x && px < r.x + r.width && py >= r.y && py < r.y + r.height;
+        const wrong = [];
+        for (let py = 0; py < height; ++py)
+          for (let px = 0; px < width; ++px) {
+            if (inside(px, py, button)) continue;
+            const ok = inside(px, py, expected) ? gameColours.has(page.at(px, py).join(','))
+              : page.is(px, py, black);
+            if (!ok) wrong.push(`${page.at(px, py)} at ${px},${py}`);
+          }
+        assert.deepEqual(wrong.slice(0, 5), []);
         assertCleanPage(game);
       });
     });

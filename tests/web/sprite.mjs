@@ -55,18 +55,13 @@ for (let y = 0; y < player.height; ++y)
 
 // True when every drawn pixel of the player sprite, set at (x, y), shows on the screen.
 export function playerShownAt(picture, x, y) {
-  return playerPixels.every((p) => {
-    const sx = x + p.x;
-    const sy = y + p.y;
-    if (sx < 0 || sy < 0 || sx >= picture.width || sy >= picture.height) return true;
-    return picture.is(sx, sy, p.colour);
-  });
+  return playerPixels.every((p) => picture.is(x + p.x, y + p.y, p.colour));
 }
 
-// Where along the row y the player is shown, as x values (an empty list when nowhere).
+// Where along the row y the player is shown whole, as x values (an empty list when nowhere).
 export function playerColumnsOnRow(picture, y) {
   const found = [];
-  for (let x = 1 - player.width; x < picture.width; ++x)
+  for (let x = 0; x + player.width <= picture.width; ++x)
     if (playerShownAt(picture, x, y)) found.push(x);
   return found;
 }
