@@ -118,6 +118,16 @@ export class BrowserGame {
         requestAnimationFrame(count);
       };
       requestAnimationFrame(count);
+      // The frame count at the first 'keydown Space', 'keyup Space', … and at the page's message.
+      window.framesAt = {};
+      for (const type of ['keydown', 'keyup'])
+        window.addEventListener(type, (e) => { window.framesAt[`${type} ${e.code}`] ??= window.animationFrames; });
+      addEventListener('DOMContentLoaded', () => {
+        const message = document.getElementById('message');
+        new MutationObserver(() => {
+          if (!message.hidden) window.framesAt.message ??= window.animationFrames;
+        }).observe(message, { attributes: true, childList: true, subtree: true });
+      });
     });
     game.openedAt = performance.now();
     await game.page.goto(`${game.origin}/`, { waitUntil: 'load' });
@@ -161,6 +171,11 @@ export class BrowserGame {
 
   animationFrames() {
     return this.page.evaluate(() => window.animationFrames);
+  }
+
+  // Animation frames from the first `from` event to the first `to` ('keydown Space', 'message').
+  framesBetween(from, to) {
+    return this.page.evaluate((a, b) => window.framesAt[b] - window.framesAt[a], from, to);
   }
 
   // The headline of the page's message, or null while the message is hidden.

@@ -13,11 +13,10 @@ describe('the keys', () => {
   test('Right held moves the player 4 pixels a pass, one pass per animation frame', async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
-      const framesBefore = await game.animationFrames();
       const began = performance.now();
       await game.holdKey('ArrowRight', 60);
       const seconds = (performance.now() - began) / 1000;
-      const frames = (await game.animationFrames()) - framesBefore;
+      const frames = await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
       await game.waitFrames(3);
 
       const columns = playerColumnsOnRow(await game.screenshot(), 2);
@@ -27,8 +26,8 @@ describe('the keys', () => {
       const passes = moved / 4;
       t.diagnostic(`${passes} passes with Right held over ${frames} animation frames, ` +
         `${(passes / seconds).toFixed(1)} passes per second`);
-      // The key is read once a pass, so a pass or two at either end may miss it.
-      assert.ok(Math.abs(passes - frames) <= 2, `${passes} passes in ${frames} frames`);
+      // The key is read once a pass, at the start of the pass's frame.
+      assert.ok(Math.abs(passes - frames) <= 1, `${passes} passes in ${frames} frames`);
       assert.deepEqual(game.problems, []);
     });
   });
@@ -37,16 +36,15 @@ describe('the keys', () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       // The gun is cool by now: the first pass that sees Space fires, then one shot every 15.
-      const framesBefore = await game.animationFrames();
       const began = performance.now();
       await game.page.keyboard.down('Space');
       assert.match(await game.waitForEnd(30000), endMessage);
       const seconds = (performance.now() - began) / 1000;
-      const frames = (await game.animationFrames()) - framesBefore;
       await game.page.keyboard.up('Space');
-      t.diagnostic(`Space held: ended after ${frames} animation frames, ${seconds.toFixed(2)} s, ` +
-        `${(frames / seconds).toFixed(1)} frames per second`);
-      assert.ok(Math.abs(frames - 736) <= 3, `736 passes, ${frames} frames`);
+      const frames = await game.framesBetween('keydown Space', 'message');
+      t.diagnostic(`Space held: the game ended ${frames} animation frames later, in ` +
+        `${seconds.toFixed(2)} s: ${(frames / seconds).toFixed(1)} passes per second`);
+      assert.ok(Math.abs(frames - 736) <= 2, `736 passes, ${frames} frames`);
       assert.deepEqual(game.problems, []);
     });
   });
