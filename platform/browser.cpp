@@ -13,9 +13,12 @@
 namespace platform {
 namespace {
 
+// JavaScript, which the formatter would break.
+// clang-format off
 EM_ASYNC_JS(void, AwaitAnimationFrame, (), {
   await new Promise(resolve => requestAnimationFrame(resolve));
 });
+// clang-format on
 
 }  // namespace
 
