@@ -24,7 +24,7 @@ async function withinSeconds(seconds, what, promise) {
   }
 }
 
-test('without the focus the page stays alive, the keys do nothing, and play goes on after', async () => {
+test('without the focus the page stays alive, keys do nothing, play goes on after', async () => {
   await withGame({}, async (game) => {
     await game.waitForPlayfield();
     await sendFocusEvent(game, 'blur');

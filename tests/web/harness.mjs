@@ -1,8 +1,9 @@
 // Plays the browser build as a player meets it: a static server of the test's own serves a game
 // folder on the loopback address, headless Chromium (the machine's own, a fresh profile) opens
 // the page, every console message and request is watched, and the picture is read back from
-// screenshots of the canvas. The page's own scripts are left as they are; the only thing added
-// is a counter of the browser's animation frames, the display's pace.
+// screenshots of the canvas. The page's own scripts are left as they are; all that is added is a
+// count of the browser's animation frames (the display's pace), noted at the first event of each
+// key and when the page's message shows.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -98,11 +99,10 @@ export class BrowserGame {
     });
     game.page = await game.browser.newPage();
     game.problems = [];
-    game.warnings = [];  // the browser's own, such as its software WebGL's notes, are no fault
     game.requests = [];
+    // Errors only: the warnings seen here are the browser's own notes on its software WebGL.
     game.page.on('console', (message) => {
       if (message.type() === 'error') game.problems.push(`console error: ${message.text()}`);
-      if (message.type() === 'warn') game.warnings.push(message.text());
     });
     game.page.on('pageerror', (error) => game.problems.push(`page error: ${error.message}`));
     game.page.on('request', (request) => game.requests.push(request.url()));
@@ -121,7 +121,9 @@ export class BrowserGame {
       // The frame count at the first 'keydown Space', 'keyup Space', … and at the page's message.
       window.framesAt = {};
       for (const type of ['keydown', 'keyup'])
-        window.addEventListener(type, (e) => { window.framesAt[`${type} ${e.code}`] ??= window.animationFrames; });
+        window.addEventListener(type, (e) => {
+          window.framesAt[`${type} ${e.code}`] ??= window.animationFrames;
+        });
       addEventListener('DOMContentLoaded', () => {
         const message = document.getElementById('message');
         new MutationObserver(() => {

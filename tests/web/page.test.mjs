@@ -15,7 +15,8 @@ describe('the page', () => {
   test('shows the navy playfield, the magenta status line and the player at (1, 2)', async (t) => {
     await withGame({}, async (game) => {
       const picture = await game.waitForPlayfield();
-      t.diagnostic(`page load to first picture: ${Math.round(performance.now() - game.openedAt)} ms`);
+      const loadMs = Math.round(performance.now() - game.openedAt);
+      t.diagnostic(`page load to first picture: ${loadMs} ms`);
 
       assert.equal(await game.page.title(), 'Vollbild');
       assert.ok(picture.count(navy, 0, 200, 800, 600) > 0.9 * 800 * 400, 'mostly navy below');
@@ -45,7 +46,8 @@ describe('the page', () => {
         // Every pixel but the full-screen button's: black around the picture, and inside it only
         // the game's own colours, which smoothing would mix at every edge.
         const page = await game.screenshot({ wholePage: true });
-        const button = await game.page.$eval('#fullscreen', (b) => b.getBoundingClientRect().toJSON());
+        const button =
+          await game.page.$eval('#fullscreen', (b) => b.getBoundingClientRect().toJSON());
         const inside = (px, py, r) =>
           px >= r.x && px < r.x + r.width && py >= r.y && py < r.y + r.height;
         const wrong = [];

@@ -42,7 +42,8 @@ describe('a missing sprite', () => {
   for (const { missing, playerShown, monstersShown } of cases) {
     test(`without ${missing} that sprite stays empty and the game runs`, async () => {
       await withSiteMissing(missing, (folder) => withGame({ folder }, async (game) => {
-        await game.waitForPicture((p) => p.is(799, 599, navy) && p.count(magenta, 36, 0, 200, 16) > 40,
+        await game.waitForPicture(
+          (p) => p.is(799, 599, navy) && p.count(magenta, 36, 0, 200, 16) > 40,
           'the playfield and the status line');
         // Six monsters are on the screen from the sixth pass on.
         await game.waitFrames(10);
