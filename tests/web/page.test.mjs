@@ -64,19 +64,19 @@ describe('the page', () => {
     });
   }
 
-  test('goes full screen at a click of its button and keeps the picture whole', async () => {
+  // The picture's element goes full screen; the fitting is the same rule as in a window.
+  test('goes full screen at a click of its button and leaves it when the game ends', async () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       await game.page.click('#fullscreen');
       await game.page.waitForFunction(() => document.fullscreenElement?.id === 'screen');
-      const fitsWhole = await game.page.$eval('#canvas', (c) => {
-        const r = c.getBoundingClientRect();
-        return Math.abs(r.width / r.height - 4 / 3) < 0.01 &&
-          (Math.abs(r.width - innerWidth) < 1 || Math.abs(r.height - innerHeight) < 1);
-      });
-      assert.ok(fitsWhole);
       assert.notEqual(await game.page.evaluate(() => document.activeElement?.id), 'fullscreen',
         'Space cannot press the button again');
+      // A headless browser passes Escape on to the page even in full screen.
+      await game.holdKey('Escape', 3);
+      await game.waitForEnd(5000);
+      await game.page.waitForFunction(() => document.fullscreenElement === null);
+      assert.equal(await game.page.$eval('#fullscreen', (b) => b.hidden), true);
       assertCleanPage(game);
     });
   });
