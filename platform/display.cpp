@@ -206,8 +206,13 @@ void Flip() {
     ++presentedFrames;
   }
   // A page is shown and its keys handled only between two passes, so every flip hands control
-  // back to the browser, with the focus or without; its animation frames are the pace.
-  if constexpr (kInBrowser) WaitForAnimationFrame();
+  // back to the browser, with the focus or without; its animation frames are the pace. The key
+  // state changes while the browser has control, so the focus changes that came meanwhile are
+  // taken in before the pass reads the keys.
+  if constexpr (kInBrowser) {
+    WaitForAnimationFrame();
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+  }
 }
 
 void ClearBackBuffer(Colour colour) {

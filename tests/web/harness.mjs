@@ -118,16 +118,18 @@ export class BrowserGame {
         requestAnimationFrame(count);
       };
       requestAnimationFrame(count);
-      // The frame count at the first 'keydown Space', 'keyup Space', … and at the page's message.
+      // The frame count and the time at the first 'keydown Space', 'keyup Space', … and when
+      // the page's message shows.
       window.framesAt = {};
+      const note = (name) => {
+        window.framesAt[name] ??= { frames: window.animationFrames, ms: performance.now() };
+      };
       for (const type of ['keydown', 'keyup'])
-        window.addEventListener(type, (e) => {
-          window.framesAt[`${type} ${e.code}`] ??= window.animationFrames;
-        });
+        window.addEventListener(type, (e) => note(`${type} ${e.code}`));
       addEventListener('DOMContentLoaded', () => {
         const message = document.getElementById('message');
         new MutationObserver(() => {
-          if (!message.hidden) window.framesAt.message ??= window.animationFrames;
+          if (!message.hidden) note('message');
         }).observe(message, { attributes: true, childList: true, subtree: true });
       });
     });
@@ -175,9 +177,13 @@ export class BrowserGame {
     return this.page.evaluate(() => window.animationFrames);
   }
 
-  // Animation frames from the first `from` event to the first `to` ('keydown Space', 'message').
+  // The animation frames and seconds from the first `from` event to the first `to` event
+  // ('keydown Space', 'message').
   framesBetween(from, to) {
-    return this.page.evaluate((a, b) => window.framesAt[b] - window.framesAt[a], from, to);
+    return this.page.evaluate((a, b) => {
+      const [start, end] = [window.framesAt[a], window.framesAt[b]];
+      return { frames: end.frames - start.frames, seconds: (end.ms - start.ms) / 1000 };
+    }, from, to);
   }
 
   // The headline of the page's message, or null while the message is hidden.

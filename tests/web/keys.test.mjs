@@ -13,10 +13,9 @@ describe('the keys', () => {
   test('Right held moves the player 4 pixels a pass, one pass per animation frame', async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
-      const began = performance.now();
       await game.holdKey('ArrowRight', 60);
-      const seconds = (performance.now() - began) / 1000;
-      const frames = await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
+      const { frames, seconds } =
+        await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
       await game.waitFrames(3);
 
       const columns = playerColumnsOnRow(await game.screenshot(), 2);
@@ -36,12 +35,10 @@ describe('the keys', () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       // The gun is cool by now: the first pass that sees Space fires, then one shot every 15.
-      const began = performance.now();
       await game.page.keyboard.down('Space');
       assert.match(await game.waitForEnd(30000), endMessage);
-      const seconds = (performance.now() - began) / 1000;
       await game.page.keyboard.up('Space');
-      const frames = await game.framesBetween('keydown Space', 'message');
+      const { frames, seconds } = await game.framesBetween('keydown Space', 'message');
       t.diagnostic(`Space held: the game ended ${frames} animation frames later, in ` +
         `${seconds.toFixed(2)} s: ${(frames / seconds).toFixed(1)} passes per second`);
       assert.ok(Math.abs(frames - 736) <= 2, `736 passes, ${frames} frames`);
