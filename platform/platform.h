@@ -26,7 +26,8 @@ void LoadSprite(int number, const char* path);
 void SetTransparentColour(int number, Colour colour);
 
 // Handles pending window events, then presents the back buffer at the next vertical blank.
-// Without the input focus it presents nothing and returns at once.
+// Without the input focus it presents nothing and returns at once (in a browser page it still
+// waits for the page's next animation frame).
 void Flip();
 
 void TakeKeyboardSnapshot();
