@@ -43,8 +43,8 @@ site=build-web
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSHOOTER_TESTS=OFF \
     -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" >/dev/null
 cmake --build "$build" -j2 --target shooter
-g++ -std=c++20 -O2 -I. tools/icon/make_icon.cpp tools/icon/png_file.cpp \
-    $(pkg-config --cflags --libs sdl2) -o "$build/make_icon"
+# The tab's icon is drawn by the icon maker, every file of tools/icon/, built for this machine.
+g++ -std=c++20 -O2 -I. tools/icon/*.cpp $(pkg-config --cflags --libs sdl2) -o "$build/make_icon"
 
 rm -rf "$site"
 mkdir -p "$site"
