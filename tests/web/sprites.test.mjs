@@ -31,7 +31,7 @@ async function withSiteMissing(missing, body) {
 
 const playerOnly = [...drawnColours('Dude')].filter((c) => !drawnColours('monster1').has(c));
 const monsterOnly = [...drawnColours('monster1')].filter((c) => !drawnColours('Dude').has(c));
-const anyShown = (picture, colours) => colours.some((c) => picture.colours().has(c));
+const anyShown = (shown, colours) => colours.some((c) => shown.has(c));
 
 const cases = [
   { missing: 'Dude.bmp', playerShown: false, monstersShown: true },
@@ -49,8 +49,9 @@ describe('a missing sprite', () => {
         await game.waitFrames(10);
         const picture = await game.screenshot();
         assert.equal(playerColumnsOnRow(picture, 2).length === 1, playerShown, 'the player');
-        assert.equal(anyShown(picture, playerOnly), playerShown, "the player's colours");
-        assert.equal(anyShown(picture, monsterOnly), monstersShown, "the monsters' colours");
+        const shown = picture.colours();
+        assert.equal(anyShown(shown, playerOnly), playerShown, "the player's colours");
+        assert.equal(anyShown(shown, monsterOnly), monstersShown, "the monsters' colours");
 
         await game.holdKey('Escape', 3);
         assert.match(await game.waitForEnd(5000), /The game has ended/);
