@@ -6,7 +6,8 @@
 // Flip handles the window's events, presents, and paces itself where the driver's present does
 // not wait. Without the input focus nothing is drawn or presented, yet each pass still takes a
 // beat. For the tests the window can be replaced by a surface in memory, drawn by SDL's software
-// renderer, with a second surface standing for the front buffer.
+// renderer, with a second surface standing for the front buffer. In a browser the window is the
+// page's canvas and the flip waits for the browser's next animation frame (browser.cpp).
 #include <SDL.h>
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/browser.h"
 #include "platform/display_internal.h"
 #include "platform/flip_pacing.h"
 #include "platform/no_display.h"
@@ -60,6 +62,7 @@ std::optional<SDL_DisplayMode> FindExactMode(int width, int height) {
 }
 
 SDL_Window* OpenWindow(int width, int height, const char* title) {
+  if constexpr (kInBrowser) return OpenCanvasWindow(width, height, title);
   constexpr Uint32 kFlags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
   SDL_Window* window = nullptr;
   if (const std::optional<SDL_DisplayMode> mode = FindExactMode(width, height)) {
@@ -105,6 +108,10 @@ void CopyBackToFront() {
 void PresentAndPace() {
   if (display.memoryBackBuffer) {
     CopyBackToFront();
+    return;
+  }
+  if constexpr (kInBrowser) {  // paced by the flip's wait for the browser's next frame
+    SDL_RenderPresent(display.renderer);
     return;
   }
   const auto began = FlipPacer::Clock::now();
@@ -206,6 +213,19 @@ void Flip() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   StopOnSignal();
+  if constexpr (kInBrowser) {
+    // A page is shown and its keys handled only between two passes, so every flip hands control
+    // back to the browser, with the focus or without; its animation frames are the pace, and the
+    // beat of a pass without the focus. The key state changes while the browser has control, so
+    // the focus changes that came meanwhile are taken in before the pass reads the keys.
+    if (pictureDrawn && display.focused && display.renderer) {
+      PresentAndPace();
+      ++presentedFrames;
+    }
+    WaitForAnimationFrame();
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    return;
+  }
   if (!pictureDrawn || !display.focused || !display.renderer) {
     KeepTheBeat();
     return;

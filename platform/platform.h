@@ -26,7 +26,8 @@ void LoadSprite(int number, const char* path);
 void SetTransparentColour(int number, Colour colour);
 
 // Handles pending window events, then presents the back buffer at the next vertical blank.
-// Without the input focus it presents nothing and returns at once.
+// Without the input focus it presents nothing but still waits for the next beat (in a browser
+// page, for the page's next animation frame).
 void Flip();
 
 void TakeKeyboardSnapshot();

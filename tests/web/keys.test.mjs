@@ -1,0 +1,82 @@
+// The keys as a player uses them in the page: the arrows move the player one step per display
+// refresh, a held Space fires the 50 shots and ends the game, Escape ends it, and none of the
+// game's keys scrolls the page or reaches its button.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { withGame } from './harness.mjs';
+import { playerColumnsOnRow } from './sprite.mjs';
+
+const endMessage = /The game has ended\..*Reload the page/s;
+
+describe('the keys', () => {
+  test('Right held moves the player 4 pixels a pass, one pass per animation frame', async (t) => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      await game.holdKey('ArrowRight', 60);
+      const { frames, seconds } =
+        await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
+      await game.waitFrames(3);
+
+      const columns = playerColumnsOnRow(await game.screenshot(), 2);
+      assert.equal(columns.length, 1, `the player shown once on its row: ${columns}`);
+      const moved = columns[0] - 1;
+      assert.equal(moved % 4, 0, `moved ${moved} pixels`);
+      const passes = moved / 4;
+      t.diagnostic(`${passes} passes with Right held over ${frames} animation frames, ` +
+        `${(passes / seconds).toFixed(1)} passes per second`);
+      // The key is read once a pass, at the start of the pass's frame.
+      assert.ok(Math.abs(passes - frames) <= 1, `${passes} passes in ${frames} frames`);
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  test('Space held fires the 50 shots and the game ends 735 passes after the first', async (t) => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      // The gun is cool by now: the first pass that sees Space fires, then one shot every 15.
+      await game.page.keyboard.down('Space');
+      assert.match(await game.waitForEnd(30000), endMessage);
+      await game.page.keyboard.up('Space');
+      const { frames, seconds } = await game.framesBetween('keydown Space', 'message');
+      t.diagnostic(`Space held: the game ended ${frames} animation frames later, in ` +
+        `${seconds.toFixed(2)} s: ${(frames / seconds).toFixed(1)} passes per second`);
+      assert.ok(Math.abs(frames - 736) <= 2, `736 passes, ${frames} frames`);
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  test('Escape ends the game and the page says how to play again', async () => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      assert.equal(await game.message(), null);
+      await game.holdKey('Escape', 3);
+      assert.match(await game.waitForEnd(5000), endMessage);
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  test('the arrows and Space neither scroll the page nor press its button', async () => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      // Listens after the page's own listeners: what the browser would do next is known there.
+      await game.page.evaluate(() => {
+        window.keptFromPage = [];
+        for (const type of ['keydown', 'keyup'])
+          window.addEventListener(type, (e) => {
+            if (e.defaultPrevented) window.keptFromPage.push(`${type} ${e.code}`);
+          });
+      });
+      await game.page.focus('#fullscreen');
+      for (const key of ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space'])
+        await game.holdKey(key, 2);
+      assert.deepEqual(await game.page.evaluate(() => window.keptFromPage), [
+        'keydown ArrowUp', 'keyup ArrowUp', 'keydown ArrowDown', 'keyup ArrowDown',
+        'keydown ArrowLeft', 'keyup ArrowLeft', 'keydown ArrowRight', 'keyup ArrowRight',
+        'keydown Space', 'keyup Space']);
+      assert.equal(await game.page.evaluate(() => document.fullscreenElement), null,
+        'Space did not press the full-screen button');
+      assert.deepEqual(game.problems, []);
+    });
+  });
+});

@@ -1,0 +1,83 @@
+// The page as a player first meets it: the first picture, its title and icon, the picture fitted
+// to any window, full screen behind a click, and a clean console.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { black, magenta, navy, withGame } from './harness.mjs';
+import { gameColours, playerColumnsOnRow, playerShownAt } from './sprite.mjs';
+
+function assertCleanPage(game) {
+  assert.deepEqual(game.problems, [], 'the console and the network stay clean');
+  assert.deepEqual(game.outsideRequests(), [], 'nothing is fetched from outside the folder');
+}
+
+describe('the page', () => {
+  test('shows the navy playfield, the magenta status line and the player at (1, 2)', async (t) => {
+    await withGame({}, async (game) => {
+      const picture = await game.waitForPlayfield();
+      const loadMs = Math.round(performance.now() - game.openedAt);
+      t.diagnostic(`page load to first picture: ${loadMs} ms`);
+
+      assert.equal(await game.page.title(), 'Vollbild');
+      assert.ok(picture.count(navy, 0, 200, 800, 600) > 0.9 * 800 * 400, 'mostly navy below');
+      // "Punkte:" and "Ammo:" in magenta at the top left, and nothing magenta at the bottom.
+      assert.ok(picture.count(magenta, 36, 0, 200, 16) > 40, 'status line right of the player');
+      assert.equal(picture.count(magenta, 0, 300, 800, 600), 0);
+      assert.ok(playerShownAt(picture, 1, 2), 'the player sprite at (1, 2)');
+      assert.deepEqual(playerColumnsOnRow(picture, 2), [1]);
+      assert.ok(game.requests.includes(`${game.origin}/icon.png`), 'the icon is the favicon');
+      assertCleanPage(game);
+    });
+  });
+
+  // The window's size against where the picture must be: whole, aspect kept, black around.
+  const windows = [
+    { width: 1280, height: 720, picture: { x: 160, y: 0, width: 960, height: 720 } },
+    { width: 800, height: 900, picture: { x: 0, y: 150, width: 800, height: 600 } },
+    { width: 400, height: 300, picture: { x: 0, y: 0, width: 400, height: 300 } },
+  ];
+  for (const { width, height, picture: expected } of windows) {
+    test(`fits a ${width} × ${height} window whole, crisp, with black around`, async () => {
+      await withGame({ viewport: { width, height } }, async (game) => {
+        await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
+        const box = await game.page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+        assert.deepEqual({ x: box.x, y: box.y, width: box.width, height: box.height }, expected);
+
+        // Every pixel but the full-screen button's: black around the picture, and inside it only
+        // the game's own colours, which smoothing would mix at every edge.
+        const page = await game.screenshot({ wholePage: true });
+        const button =
+          await game.page.$eval('#fullscreen', (b) => b.getBoundingClientRect().toJSON());
+        const inside = (px, py, r) =>
+          px >= r.x && px < r.x + r.width && py >= r.y && py < r.y + r.height;
+        const wrong = [];
+        for (let py = 0; py < height; ++py)
+          for (let px = 0; px < width; ++px) {
+            if (inside(px, py, button)) continue;
+            const ok = inside(px, py, expected) ? gameColours.has(page.at(px, py).join(','))
+              : page.is(px, py, black);
+            if (!ok) wrong.push(`${page.at(px, py)} at ${px},${py}`);
+          }
+        assert.deepEqual(wrong.slice(0, 5), []);
+        assertCleanPage(game);
+      });
+    });
+  }
+
+  // The picture's element goes full screen; the fitting is the same rule as in a window.
+  test('goes full screen at a click of its button and leaves it when the game ends', async () => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      await game.page.click('#fullscreen');
+      await game.page.waitForFunction(() => document.fullscreenElement?.id === 'screen');
+      assert.notEqual(await game.page.evaluate(() => document.activeElement?.id), 'fullscreen',
+        'Space cannot press the button again');
+      // A headless browser passes Escape on to the page even in full screen.
+      await game.holdKey('Escape', 3);
+      await game.waitForEnd(5000);
+      await game.page.waitForFunction(() => document.fullscreenElement === null);
+      assert.equal(await game.page.$eval('#fullscreen', (b) => b.hidden), true);
+      assertCleanPage(game);
+    });
+  });
+});

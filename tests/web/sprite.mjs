@@ -1,0 +1,67 @@
+// The game's own sprites as the tests compare them with the screen: a 24-bit Windows BMP read
+// into its pixels, and the search for the player sprite in a picture.
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { repo } from './harness.mjs';
+
+// The pixels of an uncompressed 24-bit BMP (the kind in Data/), top row first.
+export function readBmp24(file) {
+  const bytes = fs.readFileSync(file);
+  const offset = bytes.readUInt32LE(10);
+  const width = bytes.readInt32LE(18);
+  const height = bytes.readInt32LE(22);
+  if (bytes.readUInt16LE(28) !== 24 || bytes.readUInt32LE(30) !== 0 || height <= 0)
+    throw new Error(`${file} is not an uncompressed bottom-up 24-bit BMP`);
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  const rows = [];
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (height - 1 - y) * stride;
+    const pixels = [];
+    for (let x = 0; x < width; ++x) {
+      const i = row + x * 3;
+      pixels.push([bytes[i + 2], bytes[i + 1], bytes[i]]);
+    }
+    rows.push(pixels);
+  }
+  return { width, height, at: (x, y) => rows[y][x] };
+}
+
+export const player = readBmp24(path.join(repo, 'Data', 'Dude.bmp'));
+
+// The colours a sprite draws (all but its transparent one), as 'r,g,b' strings.
+export function drawnColours(name) {
+  const transparent = name === 'blaster' ? '0,0,0' : '255,0,255';
+  const sprite = readBmp24(path.join(repo, 'Data', `${name}.bmp`));
+  const colours = new Set();
+  for (let y = 0; y < sprite.height; ++y)
+    for (let x = 0; x < sprite.width; ++x) colours.add(sprite.at(x, y).join(','));
+  colours.delete(transparent);
+  return colours;
+}
+
+// Every colour the game can put on the screen: the background, the status line and the
+// sprites. A smoothed picture would show mixtures of them too.
+export const gameColours = new Set(['0,0,128', '255,0,255', ...drawnColours('Dude'),
+  ...drawnColours('monster1'), ...drawnColours('blaster')]);
+
+// The player's pixels that the game draws: all but magenta, its transparent colour.
+const playerPixels = [];
+for (let y = 0; y < player.height; ++y)
+  for (let x = 0; x < player.width; ++x) {
+    const [r, g, b] = player.at(x, y);
+    if (!(r === 255 && g === 0 && b === 255)) playerPixels.push({ x, y, colour: [r, g, b] });
+  }
+
+// True when every drawn pixel of the player sprite, set at (x, y), shows on the screen.
+export function playerShownAt(picture, x, y) {
+  return playerPixels.every((p) => picture.is(x + p.x, y + p.y, p.colour));
+}
+
+// Where along the row y the player is shown whole, as x values (an empty list when nowhere).
+export function playerColumnsOnRow(picture, y) {
+  const found = [];
+  for (let x = 0; x + player.width <= picture.width; ++x)
+    if (playerShownAt(picture, x, y)) found.push(x);
+  return found;
+}

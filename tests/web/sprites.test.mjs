@@ -1,0 +1,62 @@
+// A sprite file missing from Data/ leaves that sprite empty: it is not drawn, and the game runs
+// on without it until Escape. Each case serves the built page with sprites packed without one.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+
+import { builtSite, magenta, navy, repo, withGame } from './harness.mjs';
+import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
+
+// The built page with a Data/ that lacks `missing`; removed when `body` is done.
+async function withSiteMissing(missing, body) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
+  try {
+    for (const file of ['index.html', 'page.js', 'icon.png', 'shooter.js', 'shooter.wasm'])
+      fs.copyFileSync(path.join(builtSite, file), path.join(folder, file));
+    const data = path.join(folder, 'sprites');
+    fs.mkdirSync(data);
+    for (const file of fs.readdirSync(path.join(repo, 'Data')))
+      if (file !== missing) fs.copyFileSync(path.join(repo, 'Data', file), path.join(data, file));
+    execFileSync(path.join(repo, 'tools/web/pack-sprites.sh'), [data, folder],
+      { stdio: ['ignore', 'ignore', 'inherit'] });
+    fs.rmSync(data, { recursive: true });
+    return await body(folder);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+const playerOnly = [...drawnColours('Dude')].filter((c) => !drawnColours('monster1').has(c));
+const monsterOnly = [...drawnColours('monster1')].filter((c) => !drawnColours('Dude').has(c));
+const anyShown = (shown, colours) => colours.some((c) => shown.has(c));
+
+const cases = [
+  { missing: 'Dude.bmp', playerShown: false, monstersShown: true },
+  { missing: 'monster1.bmp', playerShown: true, monstersShown: false },
+];
+
+describe('a missing sprite', () => {
+  for (const { missing, playerShown, monstersShown } of cases) {
+    test(`without ${missing} that sprite stays empty and the game runs`, async () => {
+      await withSiteMissing(missing, (folder) => withGame({ folder }, async (game) => {
+        await game.waitForPicture(
+          (p) => p.is(799, 599, navy) && p.count(magenta, 36, 0, 200, 16) > 40,
+          'the playfield and the status line');
+        // Six monsters are on the screen from the sixth pass on.
+        await game.waitFrames(10);
+        const picture = await game.screenshot();
+        assert.equal(playerColumnsOnRow(picture, 2).length === 1, playerShown, 'the player');
+        const shown = picture.colours();
+        assert.equal(anyShown(shown, playerOnly), playerShown, "the player's colours");
+        assert.equal(anyShown(shown, monsterOnly), monstersShown, "the monsters' colours");
+
+        await game.holdKey('Escape', 3);
+        assert.match(await game.waitForEnd(5000), /The game has ended/);
+        assert.deepEqual(game.problems, []);
+      }));
+    });
+  }
+});

@@ -1,0 +1,65 @@
+#!/bin/bash
+# The browser build of the game, made on Debian 12 with Emscripten:
+#   ./web.sh          installs what is missing, builds SDL2 for the browser from Debian's own
+#                     source package (once: it is kept in ~/.cache/shooter), and builds the static
+#                     folder build-web/: index.html and page.js (the page), shooter.js and
+#                     shooter.wasm (the game), shooter.data and shooter-data.js (the sprites, at
+#                     Data/ as the game names them) and icon.png (the game's icon)
+#   ./web.sh --serve  then serves build-web/ on http://127.0.0.1:8000/ until Ctrl+C
+#   ./web.sh --test   then plays it in headless Chromium (tests/web/)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+usage() {
+    echo "usage: $0 [--serve | --test]" >&2
+    exit 2
+}
+mode=build
+case $# in
+    0) ;;
+    1) case $1 in
+           --serve) mode=serve ;;
+           --test) mode=test ;;
+           *) usage ;;
+       esac ;;
+    *) usage ;;
+esac
+
+# libsdl2-dev: the native SDL2 names the version to build for the browser, and draws the icon.
+tools/install-packages.sh cmake make emscripten node-acorn python3 \
+    build-essential pkg-config libsdl2-dev
+if [[ $mode == test ]]; then
+    tools/install-packages.sh chromium
+    # Any Node with npm serves; Debian's only where the machine has none of its own.
+    command -v npm >/dev/null || tools/install-packages.sh nodejs npm
+fi
+# Emscripten's JavaScript optimiser needs Debian's acorn, which only Debian's own node finds.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+sdl2_prefix=$(tools/web/build-sdl2.sh | tail -n 1)
+
+build=build-emscripten
+site=build-web
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSHOOTER_TESTS=OFF \
+    -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" >/dev/null
+cmake --build "$build" -j2 --target shooter
+# The tab's icon is drawn by the icon maker, every file of tools/icon/, built for this machine.
+g++ -std=c++20 -O2 -I. tools/icon/*.cpp $(pkg-config --cflags --libs sdl2) -o "$build/make_icon"
+
+rm -rf "$site"
+mkdir -p "$site"
+cp platform/web/index.html platform/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
+"$build/make_icon" Data/Dude.bmp 32 "$site/icon.png"
+tools/web/pack-sprites.sh Data "$site"
+echo "built $site/: $(du -sb "$site" | cut -f1) bytes"
+
+case $mode in
+    serve)
+        echo "serving the game on http://127.0.0.1:8000/ (Ctrl+C stops)"
+        exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$site"
+        ;;
+    test)
+        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+        node --test tests/web/
+        ;;
+esac
