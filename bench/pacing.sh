@@ -5,6 +5,8 @@
 # SDL_RenderPresent with the monotonic clock. Per run it prints the median, p1, p99, minimum and
 # maximum of the intervals between presents and how many were under half a refresh period
 # (8.33 ms at the 60 Hz the game assumes when the screen reports no rate, as Xvfb does).
+# Last it prints how late this machine wakes a 15 ms sleep (bench/sleep_jitter.cpp): the floor
+# under the intervals' tail, which no pacer can beat.
 # Usage: bench/pacing.sh [--runs N] [--busy N] [--seconds S] [--keep DIR] [build, default build]
 #   --busy N  keeps N busy loops (sh -c 'while :; do :; done') running beside the game;
 #   --keep DIR  keeps each run's stamps ("began ended" in ns, one present a line) in DIR.
@@ -29,7 +31,7 @@ done
 [ -d Data ] || { echo "pacing.sh: Data/ with the game's sprites is missing" >&2; exit 1; }
 tools/install-packages.sh build-essential cmake libsdl2-dev xvfb xdotool
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target shooter present_stamp_probe >/dev/null
+cmake --build "$build" -j2 --target shooter present_stamp_probe sleep_jitter >/dev/null
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
 
 display=100
@@ -111,3 +113,4 @@ for run in $(seq "$runs"); do
     }' "$log"
   [ -z "$keep" ] || cp "$log" "$keep/presents.$run"
 done
+"$build/bench/sleep_jitter"
