@@ -34,12 +34,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter present_stamp_probe sleep_jitter >/dev/null
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
 
-display=100
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":$display" SDL_VIDEODRIVER=x11
-# -noreset: see bench/compare.sh; without it the server resets between two runs.
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
+source bench/private_xvfb.sh
 game=""
 loops=()
 work=$(mktemp -d)
