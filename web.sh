@@ -26,8 +26,7 @@ case $# in
 esac
 
 # libsdl2-dev: the native SDL2 names the version to build for the browser, and draws the icon.
-tools/install-packages.sh cmake make emscripten node-acorn python3 \
-    build-essential pkg-config libsdl2-dev
+tools/install-packages.sh cmake make emscripten node-acorn python3 build-essential libsdl2-dev
 if [[ $mode == test ]]; then
     tools/install-packages.sh chromium
     # Any Node with npm serves; Debian's only where the machine has none of its own.
@@ -43,13 +42,14 @@ site=build-web
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSHOOTER_TESTS=OFF \
     -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" >/dev/null
 cmake --build "$build" -j2 --target shooter
-# The tab's icon is drawn by the icon maker, every file of tools/icon/, built for this machine.
-g++ -std=c++20 -O2 -I. tools/icon/*.cpp $(pkg-config --cflags --libs sdl2) -o "$build/make_icon"
+# The tab's icon is drawn by the icon maker, built for this machine.
+cmake -S tools/icon -B "$build/host-icon-tool" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/host-icon-tool" -j2
 
 rm -rf "$site"
 mkdir -p "$site"
 cp platform/web/index.html platform/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
-"$build/make_icon" Data/Dude.bmp 32 "$site/icon.png"
+"$build/host-icon-tool/make_icon" Data/Dude.bmp 32 "$site/icon.png"
 tools/web/pack-sprites.sh Data "$site"
 echo "built $site/: $(du -sb "$site" | cut -f1) bytes"
 

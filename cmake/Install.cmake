@@ -9,9 +9,7 @@ install(DIRECTORY Data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/shooter/Data
         FILES_MATCHING PATTERN "*.bmp")
 
 # The icons are drawn from the sprite at build time, so they follow any change to it.
-add_executable(make_icon tools/icon/make_icon.cpp tools/icon/ico_file.cpp tools/icon/png_file.cpp)
-target_include_directories(make_icon PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(make_icon PRIVATE SDL2::SDL2)
+add_subdirectory(tools/icon)
 set(player_sprite ${CMAKE_CURRENT_SOURCE_DIR}/Data/Dude.bmp)
 foreach(size 32 64 128)
   set(icon_folder ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size})

@@ -16,9 +16,9 @@ set(SHOOTER_DESCRIPTION "Shooter, a small full-screen arcade shooter")
 include(ExternalProject)
 set(make_icon ${CMAKE_CURRENT_BINARY_DIR}/host-icon-tool/make_icon)
 ExternalProject_Add(host_make_icon
-  SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/icon-tool
+  SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tools/icon
   BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/host-icon-tool
-  CMAKE_ARGS -DSHOOTER_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DCMAKE_BUILD_TYPE=Release
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${make_icon})
