@@ -105,28 +105,6 @@ void CopyBackToFront() {
   SDL_BlitSurface(display.memoryBackBuffer, nullptr, memoryFrontBuffer, nullptr);
 }
 
-void PresentAndPace() {
-  if (display.memoryBackBuffer) {
-    CopyBackToFront();
-    return;
-  }
-  if constexpr (kInBrowser) {  // paced by the flip's wait for the browser's next frame
-    SDL_RenderPresent(display.renderer);
-    return;
-  }
-  const auto began = FlipPacer::Clock::now();
-  SDL_RenderPresent(display.renderer);
-  const auto ended = FlipPacer::Clock::now();
-  std::this_thread::sleep_for(display.pacer->WaitAfterPresent(began, ended));
-}
-
-// A pass without a picture (no focus) still takes one beat, or the game would race on unseen,
-// taking a whole core.
-void KeepTheBeat() {
-  if (display.pacer)
-    std::this_thread::sleep_for(display.pacer->WaitForNextBeat(FlipPacer::Clock::now()));
-}
-
 void ComeBackToForeground() {
   display.focused = true;
   if (display.window && (SDL_GetWindowFlags(display.window) & SDL_WINDOW_MINIMIZED))
@@ -146,6 +124,46 @@ void HandleEvent(const SDL_Event& event) {
     default:  // quit requests and mouse clicks are not the game's business
       break;
   }
+}
+
+void HandlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+// A page is shown and its keys handled only while the game waits, so in a browser every pass,
+// with a picture or without, hands control back until the browser's next animation frame, which
+// is also the pace. The key state changes meanwhile, so the focus changes that came with it are
+// taken in before the pass reads the keys.
+void WaitForTheBrowser() {
+  WaitForAnimationFrame();
+  HandlePendingEvents();
+}
+
+void PresentAndPace() {
+  if (display.memoryBackBuffer) {
+    CopyBackToFront();
+    return;
+  }
+  const auto began = FlipPacer::Clock::now();
+  SDL_RenderPresent(display.renderer);
+  if constexpr (kInBrowser) {
+    WaitForTheBrowser();
+    return;
+  }
+  const auto ended = FlipPacer::Clock::now();
+  std::this_thread::sleep_for(display.pacer->WaitAfterPresent(began, ended));
+}
+
+// A pass without a picture (no focus) still takes one beat, or the game would race on unseen,
+// taking a whole core.
+void KeepTheBeat() {
+  if constexpr (kInBrowser) {
+    WaitForTheBrowser();
+    return;
+  }
+  if (display.pacer)
+    std::this_thread::sleep_for(display.pacer->WaitForNextBeat(FlipPacer::Clock::now()));
 }
 
 void StopOnSignal() {
@@ -210,22 +228,8 @@ void Flip() {
   // Nothing was drawn in a pass without the focus, so the pass that gets it back has no
   // picture to show yet: the next one will.
   const bool pictureDrawn = display.focused;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  HandlePendingEvents();
   StopOnSignal();
-  if constexpr (kInBrowser) {
-    // A page is shown and its keys handled only between two passes, so every flip hands control
-    // back to the browser, with the focus or without; its animation frames are the pace, and the
-    // beat of a pass without the focus. The key state changes while the browser has control, so
-    // the focus changes that came meanwhile are taken in before the pass reads the keys.
-    if (pictureDrawn && display.focused && display.renderer) {
-      PresentAndPace();
-      ++presentedFrames;
-    }
-    WaitForAnimationFrame();
-    while (SDL_PollEvent(&event)) HandleEvent(event);
-    return;
-  }
   if (!pictureDrawn || !display.focused || !display.renderer) {
     KeepTheBeat();
     return;
