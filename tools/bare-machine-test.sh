@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs ./test.sh as a new developer would on a bare Debian 12 machine: in a fresh copy of a
+# Usage: tools/bare-machine-test.sh [COMMAND [ARG...]]
+# Runs ./test.sh (or another of the project's scripts, e.g. ./windows.sh --test) as a new
+# developer would on a bare Debian 12 machine: in a fresh copy of a
 # minbase tree made by debootstrap from this machine's own apt mirror, on a clean clone of the
 # committed HEAD, under chroot as root. The pristine tree is kept in a cache folder outside the
 # repo and reused once complete (it has the .complete mark); each run works in its own copy,
@@ -11,6 +13,8 @@ if ((EUID != 0)); then
 fi
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
+command=("$@")
+((${#command[@]} > 0)) || command=(./test.sh)
 "$repo/tools/install-packages.sh" debootstrap git
 started=$SECONDS
 
@@ -136,13 +140,15 @@ done
 # In the background, so that a stop signal to this script is handled at once; job control
 # keeps the tests' own SIGINT from being ignored, as it would be in a background job without it.
 set -m
-env -i "${passed_env[@]}" chroot "$tree" /bin/bash -c 'cd /root/shooter && ./test.sh' \
-  </dev/null &
+echo "Running ${command[*]}"
+env -i "${passed_env[@]}" chroot "$tree" /bin/bash -c 'cd /root/shooter && exec "$@"' bare \
+  "${command[@]}" </dev/null &
 status=0
 wait $! || status=$?
 
 elapsed=$((SECONDS - started))
 result="passed"
 ((status == 0)) || result="FAILED (exit code $status)"
-printf 'Bare-machine test %s in %dm %02ds\n' "$result" $((elapsed / 60)) $((elapsed % 60))
+printf 'Bare-machine %s %s in %dm %02ds\n' "${command[*]}" "$result" $((elapsed / 60)) \
+  $((elapsed % 60))
 exit "$status"
