@@ -22,8 +22,10 @@ TEST_F(WindowTest, RightAndDownHeldForOneSecondMoveByKTimesFourThreeAtTheDisplay
   const int k = across / 4;
   EXPECT_EQ(down, 3 * k) << Describe(player);
   Report("passes_moved_in_one_second", k);
-  // 60 passes at 60 Hz, give or take the time the key events take to arrive.
-  EXPECT_GE(k, 50);
+  // 60 passes at 60 Hz, give or take the time the key events take to arrive. A machine busy
+  // with other work takes beats from the game, which the flip skips rather than makes up (48
+  // seen beside a compile); about 30 would be a flip that waits two refreshes a pass.
+  EXPECT_GE(k, 40);
   EXPECT_LE(k, 70);
 }
 
@@ -48,12 +50,12 @@ TEST_F(WindowTest, SpaceHeldFiresShotsAtThePlayersHeightThatMoveRightUntilTheGam
   display->ReleaseKeys({"space"});
   ASSERT_TRUE(ending) << "still running 20 s after Space was pressed";
   EXPECT_EQ(*ending, Ending{.exitCode = 0}) << Describe(*ending);
-  // 741 passes: about 12.4 s at 60 Hz. Far less would be a loop that races, about twice one
-  // that waits two refreshes a pass.
+  // 741 passes: about 12.4 s at 60 Hz, longer by the beats a busy machine takes from the game.
+  // Far less would be a loop that races, about twice one that waits two refreshes a pass.
   Report("space_run_seconds", elapsed);
   Report("passes_per_second", 741 / elapsed);
   EXPECT_GT(elapsed, 10.5);
-  EXPECT_LT(elapsed, 15.0);
+  EXPECT_LT(elapsed, 18.5);
 }
 
 }  // namespace
