@@ -110,6 +110,12 @@ rm "$run/tree/.complete"
 tree="$run/tree"
 
 cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
+# Certificate authorities this machine's network needs beyond Debian's own (a proxy that looks
+# into TLS, say): ca-certificates adds them when apt installs it in the tree, for npm above all.
+if compgen -G '/usr/local/share/ca-certificates/*' >/dev/null; then
+  mkdir -p "$tree/usr/local/share/ca-certificates"
+  cp -rL /usr/local/share/ca-certificates/. "$tree/usr/local/share/ca-certificates/"
+fi
 if [[ -n $proxy_conf ]]; then
   echo "$proxy_conf" >"$tree/etc/apt/apt.conf.d/01proxy"
 fi
