@@ -50,6 +50,7 @@ source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'libsdl2-*')
 "$@" -S "$source_dir" -B "$work/build" -DCMAKE_INSTALL_PREFIX="$prefix" >&2
 cmake --build "$work/build" -j2 >&2
 rm -rf "$prefix"
-cmake --install "$work/build" >&2
+# Its list of every header copied says nothing; a failure still shows on stderr.
+cmake --install "$work/build" >/dev/null
 touch "$prefix/.complete"
 echo "$prefix"
