@@ -4,12 +4,13 @@
 // in memory while the game runs and written when it closes down, so that measuring adds no file
 // work to a frame.
 #include <SDL.h>
-#include <dlfcn.h>
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "tests/real_function.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ void WriteStamps() {
     for (const Stamp& stamp : Stamps()) std::fprintf(log, "%lld %lld\n", stamp.began, stamp.ended);
     std::fclose(log);
   }
-}
-
-template <typename Function>
-Function Real(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace

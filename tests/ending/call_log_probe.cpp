@@ -3,10 +3,11 @@
 // that SDL hands the game, to the file named by SHOOTER_TEST_CALL_LOG. So a test can tell a game
 // that closed down from one that merely exited, and see that a close request did arrive.
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "tests/real_function.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ void Log(const char* line) {
     std::fprintf(log, "%s\n", line);
     std::fclose(log);
   }
-}
-
-template <typename Function>
-Function Real(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace
