@@ -25,8 +25,6 @@ cleanup() {
   wait "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "compare.sh: Xvfb did not start" >&2; exit 1; }
 
 ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }

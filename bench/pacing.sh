@@ -46,8 +46,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "pacing.sh: Xvfb did not start" >&2; exit 1; }
 
 for _ in $(seq "$busy"); do
   sh -c 'while :; do :; done' &
