@@ -146,14 +146,10 @@ export class BrowserGame {
 
   // The canvas as the page shows it, or the whole page.
   async screenshot({ wholePage = false } = {}) {
-    let clip;
-    if (!wholePage) {
-      const box = await this.page.$eval('#canvas', (canvas) => {
-        const r = canvas.getBoundingClientRect();
-        return { x: r.x, y: r.y, width: r.width, height: r.height };
-      });
-      clip = box;
-    }
+    const clip = wholePage ? undefined : await this.page.$eval('#canvas', (canvas) => {
+      const r = canvas.getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    });
     const bytes = await this.page.screenshot({ clip, type: 'png', captureBeyondViewport: false });
     return new Picture(PNG.sync.read(Buffer.from(bytes)));
   }
