@@ -2,8 +2,10 @@
 # Installs what the game needs, builds it, and starts it from here, where Data/ is.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-packages.sh build-essential cmake libsdl2-dev libgtest-dev
+# Only what the game needs: the tests' own packages are ./test.sh's business.
+tools/install-packages.sh build-essential cmake libsdl2-dev
 # A warning does not stop the player's build (./test.sh turns warnings into errors).
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WARNINGS_AS_ERRORS=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WARNINGS_AS_ERRORS=OFF \
+  -DSHOOTER_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target shooter
 exec ./build/shooter

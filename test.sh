@@ -11,7 +11,7 @@ tools/check-format.sh
 
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WARNINGS_AS_ERRORS=ON \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  -DSHOOTER_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build build -j"$jobs"
 tools/check-tidy.sh build
 ctest --test-dir build --output-on-failure -j"$jobs"
@@ -22,7 +22,7 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSHOOTER_FUZZ=ON -DSHOOTE
 cmake --build build-fuzz -j"$jobs" --target bmp_fuzzer make_seed_corpus
 tests/fuzz/run.sh build-fuzz 30
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=ON \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=ON -DSHOOTER_TESTS=ON \
   -DSHOOTER_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
