@@ -1,6 +1,7 @@
 # The player sprite that the icons are drawn from, and what the icons depend on. Anyone may
-# replace or remove the sprite, so the icons depend on Data/ as well: adding a file there
-# changes the folder's time, and the icons are drawn again from the new sprite.
+# replace, add or remove the sprite: the build then configures itself anew (a file added to or
+# removed from Data/ changes the folder's time), so that the icons depend on the sprite only
+# while there is one, and the icon maker draws the plain icon when there is none.
 set(player_sprite ${CMAKE_CURRENT_SOURCE_DIR}/Data/Dude.bmp)
 set(player_sprite_depends)
 foreach(candidate ${CMAKE_CURRENT_SOURCE_DIR}/Data ${player_sprite})
@@ -8,3 +9,4 @@ foreach(candidate ${CMAKE_CURRENT_SOURCE_DIR}/Data ${player_sprite})
     list(APPEND player_sprite_depends ${candidate})
   endif()
 endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Data)
