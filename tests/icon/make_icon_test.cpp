@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "tests/bmp_writer.h"
@@ -33,6 +34,8 @@ struct SpriteCase {
   std::function<void(const fs::path&)> make;  // writes the sprite, or leaves it missing
   bool plainIcon;
 };
+
+void PrintTo(const SpriteCase& sprite, std::ostream* out) { *out << sprite.name; }
 
 void WriteSprite(const fs::path& path, int width, int height) {
   TestImage image(width, height, 0x00C080);
