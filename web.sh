@@ -48,7 +48,7 @@ cmake --build "$build/host-icon-tool" -j2
 
 rm -rf "$site"
 mkdir -p "$site"
-cp platform/web/index.html platform/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
+cp platform/ports/browser/web/index.html platform/ports/browser/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
 "$build/host-icon-tool/make_icon" Data/Dude.bmp 32 "$site/icon.png"
 tools/web/pack-sprites.sh Data "$site"
 echo "built $site/: $(du -sb "$site" | cut -f1) bytes"

@@ -16,7 +16,7 @@ runs=3
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter floor >/dev/null
 
-source bench/private_xvfb.sh
+source tools/private_xvfb.sh
 program=""
 line=""
 cleanup() {

@@ -34,7 +34,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter present_stamp_probe sleep_jitter >/dev/null
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
 
-source bench/private_xvfb.sh
+source tools/private_xvfb.sh
 game=""
 loops=()
 work=$(mktemp -d)

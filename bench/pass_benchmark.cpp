@@ -9,8 +9,8 @@
 #include "game/frame_loop.h"
 #include "game/globals.h"
 #include "game/routines.h"
-#include "platform/testing.h"
-#include "tests/game_fixture.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/testing.h"
 
 namespace {
 

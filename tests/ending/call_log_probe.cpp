@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/real_function.h"
+#include "tests/support/real_function.h"
 
 namespace {
 
