@@ -1,28 +1,16 @@
 #include "platform/core/regular_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#ifdef _WIN32
-#include <io.h>
-#else
 #include <unistd.h>
-#endif
+
+#include "platform/core/system_files.h"
 
 namespace platform {
 namespace {
 
-#ifdef _WIN32
-// Windows has no FIFOs to wait on; devices are still refused by their type.
-constexpr int kOpenFlags = O_RDONLY | O_BINARY;
-#else
-// O_NONBLOCK lets a FIFO open at once (it is then refused); O_NOCTTY keeps a terminal device
-// from becoming ours.
-constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-#endif
-
 class OpenFile {
  public:
-  explicit OpenFile(const char* path) : fd_(open(path, kOpenFlags)) {}
+  explicit OpenFile(const char* path) : fd_(OpenWithoutWaiting(path)) {}
   ~OpenFile() {
     if (fd_ >= 0) close(fd_);
   }

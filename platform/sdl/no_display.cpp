@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/sdl/display_internal.h"
 
 namespace platform {
 namespace {
@@ -28,9 +27,8 @@ bool WaylandReachable() {
 }  // namespace
 
 void OfferOnlyVisibleVideoDrivers() {
-  // The tests' display needs no driver that shows anything (SDL_Quit forgets their hint).
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if ((asked && *asked) || DrawsIntoMemory()) return;
+  if (asked && *asked) return;
   // SDL tries the drivers of a comma-separated list in turn.
   std::string visible;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {

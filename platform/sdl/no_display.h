@@ -4,7 +4,7 @@
 namespace platform {
 
 // Leaves SDL to choose among the video drivers that show a picture, unless a driver was asked
-// for (SDL_VIDEODRIVER) or the tests' in-memory display is used. Without it SDL falls back to a
+// for (SDL_VIDEODRIVER). Without it SDL falls back to a
 // driver that draws into memory, and the game would run on unseen.
 void OfferOnlyVisibleVideoDrivers();
 

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "platform/core/sprite_geometry.h"
-#include "platform/core/stop_signals.h"
+#include "platform/core/system_files.h"
 #include "platform/platform.h"
 #include "platform/sdl/bmp_file.h"
 #include "platform/sdl/display_internal.h"
-#include "platform/sdl/no_display.h"
 
 namespace platform {
 namespace {
@@ -36,16 +35,6 @@ const Sprite* LoadedSprite(int number) {
   return sprite && sprite->image ? sprite : nullptr;
 }
 
-// The names are written with the Windows separator; elsewhere they mean the same folders.
-std::string NativePath(const char* path) {
-  std::string native = path;
-#ifndef _WIN32
-  for (char& c : native)
-    if (c == '\\') c = '/';
-#endif
-  return native;
-}
-
 void BuildTexture(Sprite& sprite) {
   SDL_DestroyTexture(sprite.texture);
   sprite.texture = nullptr;
@@ -59,15 +48,14 @@ void SetColourKey(SDL_Surface* image, Colour colour) {
   SDL_SetColorKey(image, SDL_TRUE, SDL_MapRGB(image->format, c.r, c.g, c.b));
 }
 
-}  // namespace
-
-void StartSpriteService() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  CatchStopSignals();
-  OfferOnlyVisibleVideoDrivers();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    EndForWantOfDisplay("no display to show the game on", SDL_GetError());
+void FreeSpriteTextures() {
+  for (Sprite& sprite : sprites) {
+    SDL_DestroyTexture(sprite.texture);
+    sprite.texture = nullptr;
+  }
 }
+
+}  // namespace
 
 void LoadSprite(int number, const char* path) {
   Sprite* sprite = SpriteAt(number);
@@ -113,13 +101,6 @@ bool SpritesOverlap(int a, std::int32_t xa, std::int32_t ya, int b, std::int32_t
 
 void BuildSpriteTextures() {
   for (Sprite& sprite : sprites) BuildTexture(sprite);
-}
-
-void FreeSpriteTextures() {
-  for (Sprite& sprite : sprites) {
-    SDL_DestroyTexture(sprite.texture);
-    sprite.texture = nullptr;
-  }
 }
 
 void FreeSprites() {

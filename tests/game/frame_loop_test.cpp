@@ -130,7 +130,6 @@ TEST_F(GameTest, SpritesAreMadeAgainWhenTheRenderersDeviceWasLost) {
 
 TEST(GameRun, EscapeHeldFromTheStartRunsOnePassAndShowsOnlyTheBlackPicture) {
   SpriteFolder sprites;
-  platform::testing::UseOffscreenDisplay();
   platform::testing::HoldKeys({SDL_SCANCODE_ESCAPE});
   int draws = 0;
   platform::testing::SetRandomSource([&draws](std::int32_t n) {

@@ -94,7 +94,6 @@ TEST(SpriteLoadingRun, WithBrokenFilesTheWholeGameEndsWithCodeZeroOnEscape) {
   const std::string bad = BadBmps().front().bytes;
   for (const char* name : {"Dude.bmp", "monster1.bmp", "blaster.bmp"})
     WriteBytes((sprites.DataPath() / name).string(), bad);
-  platform::testing::UseOffscreenDisplay();
   platform::testing::HoldKeys({SDL_SCANCODE_ESCAPE});
   EXPECT_EQ(RunGame(), 0);
 }

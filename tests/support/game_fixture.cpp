@@ -52,7 +52,6 @@ void SpriteFolder::Write(const char* name, const TestImage& image) {
 void SpriteFolder::Remove(const char* name) { fs::remove(root_ / "Data" / name); }
 
 void GameTest::SetUp() {
-  platform::testing::UseOffscreenDisplay();
   platform::testing::HoldKeys({});
   platform::testing::SetRandomSource([this](std::int32_t n) {
     randomRangesAsked.push_back(n);

@@ -1,6 +1,8 @@
 #pragma once
-// Hooks for the tests, which drive the real game pass by pass: an in-memory display drawn by
-// SDL's software renderer, keys and random values given by the test, and the pictures read back.
+// The tests' port (test_support), which the tests and the benchmarks link instead of a player's
+// port, to drive the real game pass by pass: the display is a surface in memory drawn by SDL's
+// software renderer, so no display is needed; the keys and random values are the test's; and
+// the pictures can be read back.
 #include <SDL_scancode.h>
 
 #include <cstdint>
@@ -12,10 +14,7 @@
 
 namespace platform::testing {
 
-// From now on OpenDisplay draws into memory instead of a window; no display is needed.
-void UseOffscreenDisplay();
-
-// The keys that every following snapshot sees held, until the next call.
+// The keys that every following snapshot sees held, until the next call (none at first).
 void HoldKeys(std::initializer_list<SDL_Scancode> keys);
 void HoldKeys(const std::vector<SDL_Scancode>& keys);
 
