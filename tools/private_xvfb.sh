@@ -1,17 +1,28 @@
-# Sourced by the measurements (compare.sh, pacing.sh): starts a private Xvfb screen of
-# 800 × 600 on the first free display number, exports DISPLAY for it and SDL_VIDEODRIVER=x11,
-# waits until it answers, and leaves the server's process id in $xvfb for the caller to end.
-display=100
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":$display" SDL_VIDEODRIVER=x11
+# shellcheck shell=bash
+# Sourced by every script that needs an X server of its own (bench/compare.sh, bench/pacing.sh,
+# tools/screenshot.sh, tools/windows/wine-session.sh). Defines
+#   start_private_xvfb [WIDTHxHEIGHT]      (default 800x600, 24 bits per pixel)
+# which starts Xvfb on a display number it picks itself among the free ones, exports DISPLAY for
+# it and SDL_VIDEODRIVER=x11, and leaves the server's process id in $xvfb for the caller to end.
+# Xvfb writes the number (-displayfd) once it accepts connections, so nothing has to poll it.
 # Without -noreset the server resets whenever its last client leaves (between two runs, or after
 # a poll), and a program that connects meanwhile fails; SDL would then try its other video
 # drivers and show no window at all, so it is told to use X11 only.
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-  kill "$xvfb" 2>/dev/null || true
-  echo "$(basename "$0"): Xvfb did not start" >&2
-  exit 1
-fi
+start_private_xvfb() {
+  local size=${1:-800x600} work number=""
+  work=$(mktemp -d)
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+    3>"$work/display" >"$work/log" 2>&1 &
+  xvfb=$!
+  read -r -t 20 number <"$work/display" || true
+  if [ -z "$number" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    cat "$work/log" >&2
+    rm -rf "$work"
+    echo "$(basename "$0"): Xvfb did not start" >&2
+    return 1
+  fi
+  rm -rf "$work"
+  export DISPLAY=":$number" SDL_VIDEODRIVER=x11
+}
