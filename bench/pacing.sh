@@ -49,6 +49,9 @@ cleanup() {
 }
 trap cleanup EXIT
 start_private_xvfb 800x600
+# Were the server to fail meanwhile, SDL would try its other video drivers and show no window at
+# all, which would measure nothing: X11 only.
+export SDL_VIDEODRIVER=x11
 
 for _ in $(seq "$busy"); do
   sh -c 'while :; do :; done' &

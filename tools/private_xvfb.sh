@@ -3,11 +3,10 @@
 # tools/screenshot.sh, tools/windows/wine-session.sh). Defines
 #   start_private_xvfb [WIDTHxHEIGHT]      (default 800x600, 24 bits per pixel)
 # which starts Xvfb on a display number it picks itself among the free ones, exports DISPLAY for
-# it and SDL_VIDEODRIVER=x11, and leaves the server's process id in $xvfb for the caller to end.
-# Xvfb writes the number (-displayfd) once it accepts connections, so nothing has to poll it.
-# Without -noreset the server resets whenever its last client leaves (between two runs, or after
-# a poll), and a program that connects meanwhile fails; SDL would then try its other video
-# drivers and show no window at all, so it is told to use X11 only.
+# it, and leaves the server's process id in $xvfb for the caller to end. Xvfb writes the number
+# (-displayfd) once it accepts connections, so nothing has to poll it. Without -noreset the
+# server resets whenever its last client leaves (between two runs, or after a poll), and a
+# program that connects meanwhile fails.
 start_private_xvfb() {
   local size=${1:-800x600} work number=""
   work=$(mktemp -d)
@@ -24,5 +23,5 @@ start_private_xvfb() {
     return 1
   fi
   rm -rf "$work"
-  export DISPLAY=":$number" SDL_VIDEODRIVER=x11
+  export DISPLAY=":$number"
 }
