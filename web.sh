@@ -19,7 +19,7 @@ case $# in
     0) ;;
     1) case $1 in
            --serve) mode=serve ;;
-           --test) mode=test ;;
+           --test) mode="test" ;;
            *) usage ;;
        esac ;;
     *) usage ;;
@@ -37,10 +37,9 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 sdl2_prefix=$(tools/web/build-sdl2.sh | tail -n 1)
 
-build=build-emscripten
-site=build-web
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSHOOTER_TESTS=OFF \
-    -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" >/dev/null
+build="build-emscripten"  # the preset's (CMakePresets.json)
+site="build-web"
+emcmake cmake --preset web -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" >/dev/null
 cmake --build "$build" -j2 --target shooter
 # The tab's icon is drawn by the icon maker, built for this machine.
 cmake -S tools/icon -B "$build/host-icon-tool" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -48,7 +47,7 @@ cmake --build "$build/host-icon-tool" -j2
 
 rm -rf "$site"
 mkdir -p "$site"
-cp platform/web/index.html platform/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
+cp platform/ports/browser/web/index.html platform/ports/browser/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
 "$build/host-icon-tool/make_icon" Data/Dude.bmp 32 "$site/icon.png"
 tools/web/pack-sprites.sh Data "$site"
 echo "built $site/: $(du -sb "$site" | cut -f1) bytes"

@@ -32,15 +32,10 @@ fi
 
 sdl2_prefix=$(tools/windows/build-sdl2.sh | tail -n 1)
 
-build=build-windows
-# Test discovery runs the test exe, so it waits until ctest runs under Wine.
-cmake -S . -B "$build" \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DSHOOTER_WARNINGS_AS_ERRORS=ON \
-    -DCMAKE_PREFIX_PATH="$sdl2_prefix" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/windows/wine-run.sh" \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+# The preset's build folder. Test discovery runs the test exe, so it waits until ctest runs
+# under Wine (CMakePresets.json).
+build="build-windows"
+cmake --preset windows -DCMAKE_PREFIX_PATH="$sdl2_prefix"
 cmake --build "$build" -j2
 
 tools/windows/pack.sh "$build"

@@ -16,15 +16,23 @@ runs=3
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter floor >/dev/null
 
-source bench/private_xvfb.sh
+# shellcheck source=tools/private_xvfb.sh
+source tools/private_xvfb.sh
+xvfb=""
 program=""
 line=""
 cleanup() {
-  [ -n "$program" ] && kill -KILL "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  if [ -n "$program" ]; then kill -KILL "$program" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
 }
 trap cleanup EXIT
+start_private_xvfb 800x600
+# Were the server to fail meanwhile, SDL would try its other video drivers and show no window at
+# all, which would measure nothing: X11 only.
+export SDL_VIDEODRIVER=x11
 
 ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }

@@ -9,8 +9,8 @@
 #include "game/frame_loop.h"
 #include "game/globals.h"
 #include "game/routines.h"
-#include "platform/testing.h"
-#include "tests/game_fixture.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/testing.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ void WholePass(benchmark::State& state) {
   folder.Write("Dude.bmp", Sprite(32, 32, MakeColour(220, 120, 40)));
   folder.Write("monster1.bmp", Sprite(32, 32, MakeColour(60, 200, 60)));
   folder.Write("blaster.bmp", Sprite(16, 4, MakeColour(250, 250, 100)));
-  platform::testing::UseOffscreenDisplay();
   platform::testing::HoldKeys({});
   StartUp();
   MonstersToSpawn = 0;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/real_function.h"
+#include "tests/support/real_function.h"
 
 namespace {
 

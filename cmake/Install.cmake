@@ -47,6 +47,3 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
 
-if(SHOOTER_TESTS)
-  add_subdirectory(tests/install)
-endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks in .clang-tidy, over the game's and the platform's files that
 # a build compiles, and fails on any finding. The files and their flags come from the build's
-# compile_commands.json, so files only a port compiles (windows_logo_key.cpp) are left out.
+# compile_commands.json, so the files of the ports this build does not choose (Windows, the
+# browser) are left out.
 #   tools/check-tidy.sh BUILD_FOLDER     (configured with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."

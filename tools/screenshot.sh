@@ -9,7 +9,6 @@ out=${1:-docs/screenshot.png}
 size=${2:-800x600}
 [ -x build/shooter ] || { echo "build/shooter is missing: run ./play.sh or ./test.sh first" >&2; exit 1; }
 
-work=$(mktemp -d)
 pids=()
 cleanup() {
   # The game first, so that it never sees its X server vanish.
@@ -17,16 +16,13 @@ cleanup() {
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
-  rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to descriptor 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-[ "$DISPLAY" != ":" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+# shellcheck source=tools/private_xvfb.sh
+source tools/private_xvfb.sh
+start_private_xvfb "$size"
+pids+=("$xvfb")
 
 ./build/shooter &
 pids+=($!)

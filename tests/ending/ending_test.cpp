@@ -1,7 +1,8 @@
 // How the real game ends in a real window. Escape, SIGINT, SIGTERM and SIGHUP all go through
 // the close-down (window destroyed, cursor shown again, SDL quit, which gives the desktop its
 // display mode back) within a second; a signal then exits with 128 + its number, as shells
-// expect. A request to close the window reaches the game and is ignored.
+// expect. A second signal ends a game that hangs, in a present or in the close-down itself, at
+// once. A request to close the window reaches the game and is ignored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,13 +39,30 @@ class GameEnvironment {
 
 class EndingTest : public WindowTest {
  protected:
-  // The game, with the probe that logs its close-down and the requests SDL hands it.
-  void StartLoggedGame() {
+  // The game, with the probe that logs its close-down and the requests SDL hands it, and holds
+  // the game where `stall` (the probe's variables) says.
+  void StartLoggedGame(std::vector<std::pair<const char*, std::string>> stall = {}) {
     display = std::make_unique<VirtualDisplay>();
     log_ = folder.Path() / "calls.log";
-    const GameEnvironment probe(
-        {{"LD_PRELOAD", CALL_LOG_PROBE}, {"SHOOTER_TEST_CALL_LOG", log_.string()}});
+    stall.emplace_back("LD_PRELOAD", CALL_LOG_PROBE);
+    stall.emplace_back("SHOOTER_TEST_CALL_LOG", log_.string());
+    const GameEnvironment probe(std::move(stall));
     game = std::make_unique<RunningGame>(*display, folder);
+  }
+
+  // The game still runs after the first stop signal; the second ends it at once.
+  void ExpectTheSecondSignalEndsIt(int first, int second) {
+    game->Process().Signal(first);
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(game->Process().Running()) << "not held: the test proves nothing";
+    const auto asked = Clock::now();
+    game->Process().Signal(second);
+    const auto ending = game->WaitForExit(1s);
+    ASSERT_TRUE(ending) << "still running a second after the second signal";
+    Report("milliseconds_to_end",
+           std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+    EXPECT_EQ(*ending, Ending{.exitCode = 128 + second}) << Describe(*ending);
+    EXPECT_FALSE(Logged("SDL quit"));
   }
 
   std::vector<std::string> Calls() const {
@@ -109,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(Ways, StopTest,
                          ::testing::Values(Stop{"Escape", 0}, Stop{"SIGINT", SIGINT},
                                            Stop{"SIGTERM", SIGTERM}, Stop{"SIGHUP", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndingTest, ASecondSignalEndsAGameHeldInAPresentAtOnce) {
+  const auto trigger = folder.Path() / "stall-presents";
+  StartLoggedGame({{"SHOOTER_TEST_STALL_PRESENTS", trigger.string()}});
+  game->WaitFrames(5);
+  std::ofstream{trigger};
+  std::this_thread::sleep_for(200ms);  // into the present that hangs, past this pass's look
+  ExpectTheSecondSignalEndsIt(SIGINT, SIGINT);
+  EXPECT_FALSE(Logged("window destroyed")) << "the first signal was acted on";
+}
+
+TEST_F(EndingTest, ASecondSignalEndsAGameHeldInItsCloseDownAtOnce) {
+  StartLoggedGame({{"SHOOTER_TEST_STALL_AT", "window destroyed"}});
+  game->WaitFrames(5);
+  ExpectTheSecondSignalEndsIt(SIGINT, SIGTERM);
+  EXPECT_TRUE(Logged("window destroyed")) << "the close-down did not begin";
+}
 
 TEST_F(EndingTest, AHangupIgnoredByWhoeverStartedTheGameStaysIgnored) {
   // As under nohup: the game inherits SIGHUP ignored.

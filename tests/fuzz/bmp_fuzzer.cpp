@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/bmp_file.h"
-#include "platform/bmp_header.h"
+#include "platform/core/bmp_header.h"
+#include "platform/sdl/bmp_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SDL_Surface* image = platform::DecodeBmp({data, size});

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/bad_sprite_files.h"
-#include "tests/bmp_encoder.h"
+#include "tests/support/bad_sprite_files.h"
+#include "tests/support/bmp_encoder.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/bmp_writer.h"
+#include "tests/support/bmp_writer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/bmp_writer.h"
+#include "tests/support/bmp_writer.h"
 
 namespace window_harness {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "platform/font_glyphs.h"
+#include "platform/core/font_glyphs.h"
 
 namespace window_harness {
 

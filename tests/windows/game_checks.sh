@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the Windows tests that play the game under Wine share; sourced by them, not run. Before
 # sourcing, a test sets $test_name (how its lines start), $work (its scratch folder) and
 # $player_sprite (the Dude.bmp the game it starts reads).

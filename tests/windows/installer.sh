@@ -42,6 +42,7 @@ trap stop_all EXIT
 test_name=installer
 player_sprite=$work/Dude.bmp
 cp "$repo/Data/Dude.bmp" "$player_sprite"
+# shellcheck source=tests/windows/game_checks.sh
 source "$here/game_checks.sh"
 
 # The Linux path of a path on drive C:.
@@ -110,7 +111,7 @@ install_play_and_remove() {
     installed=$(cd "$unix_folder" 2>/dev/null && find . -mindepth 1 | sort) ||
         fail "no folder $folder"
     [[ $installed == "$(printf '%s\n' "${expected[@]}")" ]] ||
-        fail "$folder holds" $installed
+        fail "$folder holds ${installed//$'\n'/ }"
     local sprite
     for sprite in "$repo"/Data/*.bmp; do
         cmp -s "$sprite" "$unix_folder/Data/${sprite##*/}" || fail "Data\\${sprite##*/} differs"
@@ -119,7 +120,7 @@ install_play_and_remove() {
     local added
     added=$(comm -13 "$work/files-before" <(files_now) | grep -vF "./${unix_folder#"$drive_c"/}" |
             grep -vxF "./$(unix_path "$shortcut" | sed "s|^$drive_c/||")" || true)
-    [[ -z $added ]] || fail "the install also made" $added
+    [[ -z $added ]] || fail "the install also made ${added//$'\n'/ }"
     pass "$folder holds shooter.exe, the sprites and Uninstall.exe, and nothing else was added"
 
     local link
@@ -180,9 +181,9 @@ install_play_and_remove() {
     local left
     left=$(comm -13 "$work/files-before" <(files_now) |
            grep -vE '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$' || true)
-    [[ -z $left ]] || fail "the uninstall left" $left
+    [[ -z $left ]] || fail "the uninstall left ${left//$'\n'/ }"
     comm -23 "$work/files-before" <(files_now) > "$work/files-lost"
-    [[ ! -s $work/files-lost ]] || fail "the uninstall removed" $(cat "$work/files-lost")
+    [[ ! -s $work/files-lost ]] || fail "the uninstall removed $(paste -sd' ' "$work/files-lost")"
     diff "$work/registry-before" <(registry_now) > "$work/registry-diff" ||
         fail "the registry differs after the uninstall: $(cat "$work/registry-diff")"
     pass "the silent uninstall leaves no file, folder, shortcut or registry key of ours"

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/windows_logo_key.h"
+#include "platform/ports/windows/windows_logo_key.h"
 
 namespace {
 

@@ -27,13 +27,14 @@ trap stop_all EXIT
 
 test_name=smoke
 player_sprite=$work/game/Data/Dude.bmp
+# shellcheck source=tests/windows/game_checks.sh
 source "$here/game_checks.sh"
 
 unzip -q "$build/shooter-windows.zip" -d "$work/game"
 (cd "$work/game" && exec "$SHOOTER_WINE" shooter.exe) &
 game_pid=$!
 
-focus_game_window
+focus_game_window 30
 wait_for 10 shows_player_at start 1 || fail "start picture: $(player_in start)"
 pass "window Vollbild shows the navy playfield with the player at (1, 2)"
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_file.h"
+#include "platform/sdl/bmp_file.h"
 #include "tools/icon/ico_file.h"
 #include "tools/icon/icon_picture.h"
 #include "tools/icon/png_file.h"

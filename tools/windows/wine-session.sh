@@ -28,43 +28,20 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 
-xvfb_pid=
-xvfb_log=$(mktemp)
+# shellcheck source=tools/private_xvfb.sh
+source "$(dirname "$0")/../private_xvfb.sh"
+xvfb=
 stop_all() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w 2>/dev/null || true
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+    if [[ -n $xvfb ]]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
     fi
-    rm -f "$xvfb_log"
 }
 trap stop_all EXIT
 
-# A display number well away from the usual :0 and :99. Xvfb itself refuses one that is taken,
-# so two sessions racing for a number cannot both get it: the loser tries the next.
-for number in $(seq 140 199); do
-    [[ -e /tmp/.X$number-lock ]] && continue
-    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >"$xvfb_log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [[ -S /tmp/.X11-unix/X$number ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [[ -S /tmp/.X11-unix/X$number ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        export DISPLAY=":$number"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-if [[ -z $xvfb_pid ]]; then
-    echo "no free X display for Xvfb:" >&2
-    cat "$xvfb_log" >&2
-    exit 1
-fi
+start_private_xvfb 800x600
 
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
     "$SHOOTER_WINE" wineboot --init >/dev/null 2>&1

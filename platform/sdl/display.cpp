@@ -1,0 +1,113 @@
+// The display. The game draws in its own coordinates (800 × 600) through one SDL_Renderer, which
+// the port opens (port.h): on the desktop a full-screen window with vsync, in a browser the
+// page's canvas, in the tests a surface in memory. Sprites and glyphs are textures made once, so
+// a frame is a clear and a few dozen copies. Flip handles the window's events, acts on a stop
+// signal, and has the port present the picture and keep the pace. Without the input focus
+// nothing is drawn or presented, yet each pass still takes a beat.
+#include <SDL.h>
+
+#include "platform/platform.h"
+#include "platform/sdl/display_internal.h"
+#include "platform/sdl/port.h"
+
+namespace platform {
+namespace {
+
+struct Display {
+  SDL_Renderer* renderer = nullptr;
+  int width = 0;
+  int height = 0;
+  bool focused = false;
+};
+
+Display display;
+
+void ComeBackToForeground(SDL_Window* window) {
+  display.focused = true;
+  if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(window);
+}
+
+void HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        ComeBackToForeground(SDL_GetWindowFromID(event.window.windowID));
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display.focused = false;
+      break;
+    case SDL_RENDER_DEVICE_RESET:  // each build lets go of the lost texture first
+      BuildSpriteTextures();
+      BuildFontTexture();
+      break;
+    default:  // quit requests and mouse clicks are not the game's business
+      break;
+  }
+}
+
+}  // namespace
+
+SDL_Renderer* CurrentRenderer() { return display.renderer; }
+int ScreenWidth() { return display.width; }
+int ScreenHeight() { return display.height; }
+bool DisplayHasFocus() { return display.focused; }
+
+void HandlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour*/,
+                 const char* title) {
+  display.width = width;
+  display.height = height;
+  display.renderer = port::OpenScreen(width, height, title);
+  display.focused = true;
+  // Both buffers start black: clear one, show it, clear the other.
+  SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(display.renderer);
+  port::PresentNow();
+  SDL_RenderClear(display.renderer);
+  BuildSpriteTextures();
+  BuildFontTexture();
+}
+
+void Flip() {
+  // Nothing was drawn in a pass without the focus, so the pass that gets it back has no
+  // picture to show yet: the next one will.
+  const bool pictureDrawn = display.focused;
+  HandlePendingEvents();
+  EndOnStopSignal();
+  if (!pictureDrawn || !display.focused || !display.renderer) {
+    port::KeepTheBeat();
+    return;
+  }
+  port::PresentAndWait();
+}
+
+void ClearBackBuffer(Colour colour) {
+  SDL_Renderer* renderer = display.renderer;
+  // Without the focus nothing is presented, so nothing is drawn either: the renderer would
+  // queue every pass's drawing until the focus came back.
+  if (!renderer || !display.focused) return;
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  const SDL_Color c = ToSdlColour(colour);
+  if (outputWidth == display.width && outputHeight == display.height) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer);
+    return;
+  }
+  // A scaled picture: a clear would paint the bars too, so they are cleared black and the
+  // playfield is filled.
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+  const SDL_Rect playfield{0, 0, display.width, display.height};
+  SDL_RenderFillRect(renderer, &playfield);
+}
+
+void CloseDisplay() {
+  port::CloseScreen();
+  display = Display{};
+}
+
+}  // namespace platform
