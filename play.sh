@@ -5,7 +5,6 @@ cd "$(dirname "$0")"
 # Only what the game needs: the tests' own packages are ./test.sh's business.
 tools/install-packages.sh build-essential cmake libsdl2-dev
 # A warning does not stop the player's build (./test.sh turns warnings into errors).
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WARNINGS_AS_ERRORS=OFF \
-  -DSHOOTER_TESTS=OFF >/dev/null
+cmake --preset play >/dev/null
 cmake --build build -j"$(nproc)" --target shooter
 exec ./build/shooter

@@ -153,14 +153,11 @@ for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
 done
 
 if $playing; then
-  # The screen: a private Xvfb, on the first display number it finds free (-displayfd), its
-  # socket seen inside the tree where X clients look for it.
-  mkfifo "$run/display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$run/display" \
-    >"$run/xvfb.log" 2>&1 &
-  xvfb=$!
-  read -r display_number <"$run/display"
-  export DISPLAY=":$display_number"
+  # The screen: a private Xvfb of this machine's, its socket seen inside the tree where X
+  # clients look for it.
+  # shellcheck source=tools/private_xvfb.sh
+  source "$repo/tools/private_xvfb.sh"
+  start_private_xvfb 800x600
   mkdir -p "$tree/tmp/.X11-unix"
   mount --bind /tmp/.X11-unix "$tree/tmp/.X11-unix"
   passed_env+=("DISPLAY=$DISPLAY")

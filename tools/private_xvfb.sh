@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by every script that needs an X server of its own (bench/compare.sh, bench/pacing.sh,
-# tools/screenshot.sh, tools/windows/wine-session.sh). Defines
+# tools/screenshot.sh, tools/windows/wine-session.sh, tools/bare-machine-test.sh). Defines
 #   start_private_xvfb [WIDTHxHEIGHT]      (default 800x600, 24 bits per pixel)
 # which starts Xvfb on a display number it picks itself among the free ones, exports DISPLAY for
 # it, and leaves the server's process id in $xvfb for the caller to end. Xvfb writes the number
