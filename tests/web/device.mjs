@@ -97,3 +97,26 @@ export async function gamePicture(game) {
   }
   return new Picture({ width, height, data });
 }
+
+// The key events the page hands the game from now on, as 'keydown ArrowRight', 'keyup Space', …
+export async function startKeyLog(game) {
+  await game.page.evaluate(() => {
+    window.keyLog = [];
+    for (const type of ['keydown', 'keyup'])
+      window.addEventListener(type, (event) => window.keyLog.push(`${type} ${event.code}`));
+  });
+}
+
+export function takeKeyLog(game) {
+  return game.page.evaluate(() => window.keyLog.splice(0));
+}
+
+// Waits for the game's first picture, read in the game's own pixels.
+export async function waitForGamePicture(game, test, what, timeoutMs = 20000) {
+  const deadline = performance.now() + timeoutMs;
+  for (;;) {
+    const picture = await gamePicture(game);
+    if (test(picture)) return picture;
+    if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+  }
+}
