@@ -5,7 +5,7 @@
 // Chromium can do stands here, so that another engine's tests can put their own in its place.
 import { PNG } from 'pngjs';
 
-import { Picture, withGame } from './harness.mjs';
+import { Picture, navy, withGame } from './harness.mjs';
 
 // The screens the issue names: a 390 × 844 phone at 3 device pixels to the CSS pixel held
 // upright and sideways, and a 4:3 tablet.
@@ -111,7 +111,7 @@ export function takeKeyLog(game) {
   return game.page.evaluate(() => window.keyLog.splice(0));
 }
 
-// Waits for the game's first picture, read in the game's own pixels.
+// Takes pictures, read in the game's own pixels, until `test(picture)` holds; returns that one.
 export async function waitForGamePicture(game, test, what, timeoutMs = 20000) {
   const deadline = performance.now() + timeoutMs;
   for (;;) {
@@ -120,3 +120,6 @@ export async function waitForGamePicture(game, test, what, timeoutMs = 20000) {
     if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
   }
 }
+
+export const waitForPlayfieldOn = (game) => waitForGamePicture(game,
+  (p) => p.is(400, 300, navy) && p.is(799, 599, navy), 'the navy playfield');

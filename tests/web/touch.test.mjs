@@ -7,17 +7,14 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { describe, test } from 'node:test';
 
-import { navy, withGame } from './harness.mjs';
+import { withGame } from './harness.mjs';
 import {
   boxes, cancelTouches, controlNames, gamePicture, middleOf, phoneLandscape, phonePortrait,
-  setSafeArea, startKeyLog, tablet, takeKeyLog, touch, waitForGamePicture, withGameOn,
+  setSafeArea, startKeyLog, tablet, takeKeyLog, touch, waitForPlayfieldOn, withGameOn,
 } from './device.mjs';
 import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
 
 const finger = 44;  // CSS pixels: the least a control may measure across
-
-const playfield = (game) => waitForGamePicture(game,
-  (p) => p.is(400, 300, navy) && p.is(799, 599, navy), 'the navy playfield');
 
 const inside = (box, area) => box.x >= area.x - 0.5 && box.y >= area.y - 0.5 &&
   box.x + box.width <= area.x + area.width + 0.5 && box.y + box.height <= area.y + area.height + 0.5;
@@ -69,7 +66,7 @@ describe('the touch controls', () => {
           await setSafeArea(game, insets);
           await game.page.reload({ waitUntil: 'load' });
         }
-        await playfield(game);
+        await waitForPlayfieldOn(game);
         const { width, height } = device.viewport;
         const i = insets ?? { top: 0, bottom: 0, left: 0, right: 0 };
         const area = { x: i.left, y: i.top, width: width - i.left - i.right,
@@ -86,7 +83,7 @@ describe('the touch controls', () => {
 
   test('turning the phone lays the page out again at once', async () => {
     await withGameOn(phonePortrait, async (game) => {
-      await playfield(game);
+      await waitForPlayfieldOn(game);
       const upright = await boxes(game);
       assert.ok(upright.Left.y > upright.picture.y + upright.picture.height, 'controls below');
       const { width, height } = phoneLandscape.viewport;
@@ -103,7 +100,7 @@ describe('the touch controls', () => {
   test('Right touched for a second moves the player one step a frame, about 240 pixels; ' +
        'Left and Fire touched together move and fire', async (t) => {
     await withGameOn(phoneLandscape, async (game) => {
-      await playfield(game);
+      await waitForPlayfieldOn(game);
       const found = await boxes(game);
       await touch(game, [middleOf(found.Right)]);
       await sleep(1000);
@@ -139,7 +136,7 @@ describe('the touch controls', () => {
 
   test('a finger slides from Right through the corner to Down, then off the d-pad', async () => {
     await withGameOn(phonePortrait, async (game) => {
-      await playfield(game);
+      await waitForPlayfieldOn(game);
       const { Right, Down } = await boxes(game);
       const [right, down] = [middleOf(Right), middleOf(Down)];
       const corner = { x: right.x, y: down.y };  // between the two arms
@@ -185,7 +182,7 @@ describe('the touch controls', () => {
   for (const [what, release] of releasers) {
     test(`everything held is let go when ${what}`, async () => {
       await withGameOn(phoneLandscape, async (game) => {
-        await playfield(game);
+        await waitForPlayfieldOn(game);
         const found = await boxes(game);
         await startKeyLog(game);
         await touch(game, [middleOf(found.Right), middleOf(found.Up), middleOf(found.Fire)]);
@@ -199,7 +196,7 @@ describe('the touch controls', () => {
 
   test('nothing scrolls, zooms, selects or opens a menu, whatever the fingers do', async () => {
     await withGameOn(phonePortrait, async (game) => {
-      await playfield(game);
+      await waitForPlayfieldOn(game);
       const cdp = await game.page.createCDPSession();
       const found = await boxes(game);
       await game.page.evaluate(() => {
@@ -250,7 +247,7 @@ describe('the touch controls', () => {
 
   test('a game controller hides them while it is connected', async () => {
     await withGameOn(phoneLandscape, async (game) => {
-      await playfield(game);
+      await waitForPlayfieldOn(game);
       const found = await boxes(game);
       // A stand-in for the browser's list of controllers, and its events.
       const plug = (connected) => game.page.evaluate((on) => {
