@@ -81,7 +81,9 @@ describe('the page as an app', () => {
     });
   });
 
-  test("a new build's cache replaces the old one", async () => {
+  // The browser looks for a new worker on its own schedule after a visit: Chromium here took 7
+  // to 30 s after the reload, whatever the page asked.
+  test("a new build's cache replaces the old one", async (t) => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
     try {
       fs.cpSync(builtSite, folder, { recursive: true });
@@ -95,11 +97,14 @@ describe('the page as an app', () => {
         const build = text.match(/const build = '([0-9a-f]+)'/)[1];
         const next = [...build].reverse().join('');
         fs.writeFileSync(worker, text.replace(build, next));
+        const reloadedAt = performance.now();
         await game.page.reload({ waitUntil: 'load' });
         await game.page.waitForFunction(async (name) => {
           const names = await caches.keys();
           return names.length === 1 && names[0] === name;
-        }, { timeout: 15000, polling: 200 }, `shooter-${next}`);
+        }, { timeout: 60000, polling: 200 }, `shooter-${next}`);
+        t.diagnostic(`the new build's cache alone ${Math.round((performance.now() - reloadedAt) /
+          1000)} s after the reload`);
         assert.notEqual(old, `shooter-${next}`);
       });
     } finally {
