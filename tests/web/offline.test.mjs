@@ -82,7 +82,7 @@ describe('the page as an app', () => {
   });
 
   // The browser looks for a new worker on its own schedule after a visit: Chromium here took 7
-  // to 30 s after the reload, whatever the page asked.
+  // to 30 s after the reload.
   test("a new build's cache replaces the old one", async (t) => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
     try {
