@@ -29,7 +29,8 @@
     const style = getComputedStyle(insets);
     const [top, right, bottom, left] = [style.paddingTop, style.paddingRight, style.paddingBottom,
       style.paddingLeft].map((value) => parseFloat(value) || 0);
-    return { x: left, y: top, width: innerWidth - left - right, height: innerHeight - top - bottom };
+    return { x: left, y: top, width: innerWidth - left - right,
+      height: innerHeight - top - bottom };
   }
 
   // The largest 4:3 picture inside the box, centred in it.

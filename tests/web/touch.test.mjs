@@ -17,7 +17,8 @@ import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
 const finger = 44;  // CSS pixels: the least a control may measure across
 
 const inside = (box, area) => box.x >= area.x - 0.5 && box.y >= area.y - 0.5 &&
-  box.x + box.width <= area.x + area.width + 0.5 && box.y + box.height <= area.y + area.height + 0.5;
+  box.x + box.width <= area.x + area.width + 0.5 &&
+  box.y + box.height <= area.y + area.height + 0.5;
 const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
   b.y < a.y + a.height;
 
@@ -42,8 +43,8 @@ function assertLayout(found, { area, least, besidePicture }) {
     assert.ok(inside(box, area), `${name} ${JSON.stringify(box)} inside ${JSON.stringify(area)}`);
     if (besidePicture) assert.ok(!overlap(box, picture), `${name} lies off the picture`);
   }
-  assert.ok(!overlap(found.Fire, found.Left) && !overlap(found.Fire, found.Right) &&
-    !overlap(found.Fire, found.Up) && !overlap(found.Fire, found.Down), 'Fire apart from the d-pad');
+  for (const direction of ['Up', 'Down', 'Left', 'Right'])
+    assert.ok(!overlap(found.Fire, found[direction]), `Fire apart from ${direction}`);
 }
 
 describe('the touch controls', () => {
@@ -93,7 +94,8 @@ describe('the touch controls', () => {
       assertLayout(sideways, { area: { x: 0, y: 0, width, height }, least: finger,
         besidePicture: true });
       assert.ok(sideways.Right.x + sideways.Right.width <= sideways.picture.x, 'd-pad on the left');
-      assert.ok(sideways.Fire.x >= sideways.picture.x + sideways.picture.width, 'fire on the right');
+      assert.ok(sideways.Fire.x >= sideways.picture.x + sideways.picture.width,
+        'fire on the right');
     });
   });
 
@@ -126,7 +128,9 @@ describe('the touch controls', () => {
       await game.waitFrames(2);
       const picture = await gamePicture(game);
       const back = 1 + moved - playerColumnsOnRow(picture, 2)[0];
-      assert.ok(back >= 4 * 28 && back <= 4 * 32, `moved back ${back} pixels in 30 frames`);
+      const left = await game.framesBetween('keydown ArrowLeft', 'keyup ArrowLeft');
+      assert.ok(Math.abs(back / 4 - left.frames) <= 1,
+        `back ${back} pixels in ${left.frames} frames`);
       assert.ok(shotPixels(picture) > 0, 'shots on the screen');
       assert.deepEqual((await takeKeyLog(game)).sort(),
         ['keydown ArrowLeft', 'keydown Space', 'keyup ArrowLeft', 'keyup Space']);
