@@ -246,8 +246,42 @@ describe('the touch controls', () => {
       });
       const touched = await boxes(game);
       for (const name of controlNames) assert.ok(touched[name], `${name} shown`);
+
+      // A mouse (or a driver whose fingers arrive as a mouse) pressed on them works as a finger.
+      await startKeyLog(game);
+      const [right, fire] = [middleOf(touched.Right), middleOf(touched.Fire)];
+      await game.page.mouse.move(right.x, right.y);
+      await game.page.mouse.down();
+      await game.page.mouse.move(fire.x, fire.y, { steps: 5 });
+      await game.page.mouse.up();
+      assert.deepEqual(await takeKeyLog(game),
+        ['keydown ArrowRight', 'keyup ArrowRight', 'keydown Space', 'keyup Space']);
     });
   });
+
+  // Every touch event lists the fingers still down: one missing from it holds nothing, even when
+  // its own "end" never came.
+  test('a finger whose end went astray holds nothing once the next touch leaves it out',
+    async () => {
+      await withGameOn(phoneLandscape, async (game) => {
+        await waitForPlayfieldOn(game);
+        const found = await boxes(game);
+        await startKeyLog(game);
+        await game.page.evaluate((right, fire) => {
+          const target = document.getElementById('canvas');
+          const send = (type, fingers) => {
+            const touches = fingers.map(([id, { x, y }]) =>
+              new Touch({ identifier: id, target, clientX: x, clientY: y }));
+            target.dispatchEvent(new TouchEvent(type, { touches, changedTouches: touches,
+              bubbles: true, cancelable: true }));
+          };
+          send('touchstart', [[1, right]]);
+          send('touchstart', [[2, fire]]);  // finger 1 lifted, its touchend lost
+        }, middleOf(found.Right), middleOf(found.Fire));
+        assert.deepEqual(await takeKeyLog(game),
+          ['keydown ArrowRight', 'keyup ArrowRight', 'keydown Space']);
+      });
+    });
 
   test('a game controller hides them while it is connected', async () => {
     await withGameOn(phoneLandscape, async (game) => {
