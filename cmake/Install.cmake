@@ -10,14 +10,14 @@ install(DIRECTORY Data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/shooter/Data
 
 # The icons are drawn from the sprite at build time, so they follow any change to it.
 add_subdirectory(tools/icon)
-set(player_sprite ${CMAKE_CURRENT_SOURCE_DIR}/Data/Dude.bmp)
+include(cmake/PlayerSprite.cmake)
 foreach(size 32 64 128)
   set(icon_folder ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size})
   set(icon ${icon_folder}/shooter.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_folder}
     COMMAND make_icon ${player_sprite} ${size} ${icon}
-    DEPENDS make_icon ${player_sprite}
+    DEPENDS make_icon ${player_sprite_depends}
     COMMENT "Drawing the ${size}x${size} icon from the player sprite")
   list(APPEND icons ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

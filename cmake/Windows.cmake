@@ -23,11 +23,11 @@ ExternalProject_Add(host_make_icon
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${make_icon})
 
-set(player_sprite ${CMAKE_CURRENT_SOURCE_DIR}/Data/Dude.bmp)
+include(cmake/PlayerSprite.cmake)
 set(SHOOTER_ICO ${CMAKE_CURRENT_BINARY_DIR}/shooter.ico)
 add_custom_command(OUTPUT ${SHOOTER_ICO}
   COMMAND ${make_icon} ${player_sprite} 16,20,24,32,40,48,64,128,256 ${SHOOTER_ICO}
-  DEPENDS host_make_icon ${make_icon} ${player_sprite}
+  DEPENDS host_make_icon ${make_icon} ${player_sprite_depends}
   COMMENT "Drawing the Windows icon from the player sprite")
 
 set(SHOOTER_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/shooter.manifest)

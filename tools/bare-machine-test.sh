@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Usage: tools/bare-machine-test.sh [COMMAND [ARG...]]
 # Runs ./test.sh (or another of the project's scripts, e.g. ./windows.sh --test) as a new
-# developer would on a bare Debian 12 machine: in a fresh copy of a
+# developer would on a bare Debian 12 machine. ./play.sh, which starts the game, gets a screen:
+# a private Xvfb of this machine's, whose socket is bound into the tree; the script then waits
+# for the game's window "Vollbild" to show its picture, presses Escape through XTEST and wants
+# the game to end with code 0. Each run is in a fresh copy of a
 # minbase tree made by debootstrap from this machine's own apt mirror, on a clean clone of the
 # committed HEAD, under chroot as root. The pristine tree is kept in a cache folder outside the
 # repo and reused once complete (it has the .complete mark); each run works in its own copy,
@@ -16,6 +19,11 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 command=("$@")
 ((${#command[@]} > 0)) || command=(./test.sh)
 "$repo/tools/install-packages.sh" debootstrap git
+playing=false
+[[ ${command[0]} == ./play.sh ]] && playing=true
+if $playing; then
+  "$repo/tools/install-packages.sh" xvfb xdotool x11-apps imagemagick
+fi
 started=$SECONDS
 
 # The first Debian mirror that apt is configured with, from either kind of sources file.
@@ -91,6 +99,7 @@ kill_tree_processes() {
 # unmounts and removes the copy. --one-file-system keeps rm out of anything that stayed
 # mounted (the machine's own /dev above all).
 clean_up() {
+  if [[ -n ${xvfb:-} ]]; then kill "$xvfb" 2>/dev/null || true; fi
   for _ in {1..50}; do
     kill_tree_processes || break
     sleep 0.1
@@ -143,14 +152,66 @@ for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
   if [[ -n ${!name:-} ]]; then passed_env+=("$name=${!name}"); fi
 done
 
+if $playing; then
+  # The screen: a private Xvfb, on the first display number it finds free (-displayfd), its
+  # socket seen inside the tree where X clients look for it.
+  mkfifo "$run/display"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$run/display" \
+    >"$run/xvfb.log" 2>&1 &
+  xvfb=$!
+  read -r display_number <"$run/display"
+  export DISPLAY=":$display_number"
+  mkdir -p "$tree/tmp/.X11-unix"
+  mount --bind /tmp/.X11-unix "$tree/tmp/.X11-unix"
+  passed_env+=("DISPLAY=$DISPLAY")
+fi
+
+# The share of the screen's pixels that are the game's navy background.
+navy_share() {
+  xwd -root -silent | convert xwd:- -fill black +opaque 'rgb(0,0,128)' \
+    -fill white -opaque 'rgb(0,0,128)' -format '%[fx:mean]' info:
+}
+
+# While ./play.sh installs, builds and starts the game: waits for its window and its picture,
+# keeps a screenshot beside the cache, and presses Escape. False when the game never showed.
+play_and_press_escape() {
+  local game=$1 window="" share=0
+  for _ in $(seq 1800); do # half an hour for apt and the build on a slow machine
+    kill -0 "$game" 2>/dev/null || return 1
+    window=$(xdotool search --onlyvisible --name '^Vollbild$' 2>/dev/null | head -n 1) || true
+    [[ -n $window ]] && break
+    sleep 1
+  done
+  [[ -n $window ]] || return 1
+  for _ in $(seq 20); do
+    share=$(navy_share)
+    awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' && break
+    sleep 0.5
+  done
+  xwd -root -silent | convert xwd:- "$cache/bare-play-screenshot.png"
+  echo "The window \"Vollbild\" is up, $(awk -v s="$share" 'BEGIN { printf "%.0f", s * 100 }') % of the screen navy (screenshot: $cache/bare-play-screenshot.png)"
+  awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' || return 1
+  xdotool keydown Escape
+  sleep 0.3
+  xdotool keyup Escape
+}
+
 # In the background, so that a stop signal to this script is handled at once; job control
 # keeps the tests' own SIGINT from being ignored, as it would be in a background job without it.
 set -m
 echo "Running ${command[*]}"
 env -i "${passed_env[@]}" chroot "$tree" /bin/bash -c 'cd /root/shooter && exec "$@"' bare \
   "${command[@]}" </dev/null &
+game=$!
 status=0
-wait $! || status=$?
+if $playing && ! play_and_press_escape "$game"; then
+  echo "The game's window \"Vollbild\" did not show the game" >&2
+  kill -TERM "$game" 2>/dev/null || true
+  wait "$game" || true
+  status=1
+else
+  wait "$game" || status=$?
+fi
 
 elapsed=$((SECONDS - started))
 result="passed"

@@ -134,11 +134,15 @@ void HandlePendingEvents() {
 // A page is shown and its keys handled only while the game waits, so in a browser every pass,
 // with a picture or without, hands control back until the browser's next animation frame, which
 // is also the pace. The key state changes meanwhile, so the focus changes that came with it are
-// taken in before the pass reads the keys. Only the browser build has the wait; its call stands
+// taken in before the pass reads the keys; a lost WebGL context given back meanwhile gets a new
+// renderer (browser.cpp). Only the browser build has the wait; its call stands
 // behind `if constexpr` here as well, so that a desktop build without optimisation, which keeps
 // this function though nothing calls it, does not look for it.
 void WaitForTheBrowser() {
-  if constexpr (kInBrowser) WaitForAnimationFrame();
+  if constexpr (kInBrowser) {
+    WaitForAnimationFrame();
+    display.renderer = RendererAfterContextLoss(display.window, display.renderer);
+  }
   HandlePendingEvents();
 }
 

@@ -18,4 +18,9 @@ SDL_Window* OpenCanvasWindow(int width, int height, const char* title);
 // Gives control back to the browser and returns when its next animation frame begins.
 void WaitForAnimationFrame();
 
+// The renderer to draw with from now on: `renderer` itself, or, once the browser has given back
+// the canvas's lost WebGL context, a new one (the old one and every texture are gone then, and an
+// SDL_RENDER_DEVICE_RESET is queued for the textures to be built again). Null if none can be made.
+SDL_Renderer* RendererAfterContextLoss(SDL_Window* window, SDL_Renderer* renderer);
+
 }  // namespace platform
