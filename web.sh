@@ -4,7 +4,10 @@
 #                     source package (once: it is kept in ~/.cache/shooter), and builds the static
 #                     folder build-web/: index.html and page.js (the page), shooter.js and
 #                     shooter.wasm (the game), shooter.data and shooter-data.js (the sprites, at
-#                     Data/ as the game names them) and icon.png (the game's icon)
+#                     Data/ as the game names them) and icon.png (the game's icon); for phones and
+#                     tablets touch-*.js and touch.css (the touch controls), manifest.webmanifest
+#                     with icon-192.png and icon-512.png (installing), offline.js and
+#                     service-worker.js (playing offline)
 #   ./web.sh --serve  then serves build-web/ on http://127.0.0.1:8000/ until Ctrl+C
 #   ./web.sh --test   then plays it in headless Chromium (tests/web/)
 set -euo pipefail
@@ -25,8 +28,10 @@ case $# in
     *) usage ;;
 esac
 
-# libsdl2-dev: the native SDL2 names the version to build for the browser, and draws the icon.
-tools/install-packages.sh cmake make emscripten node-acorn python3 build-essential libsdl2-dev
+# libsdl2-dev: the native SDL2 names the version to build for the browser, and draws the icon;
+# optipng packs the icons, which the icon maker writes uncompressed.
+tools/install-packages.sh cmake make emscripten node-acorn python3 build-essential libsdl2-dev \
+    optipng
 if [[ $mode == test ]]; then
     tools/install-packages.sh chromium
     # Any Node with npm serves; Debian's only where the machine has none of its own.
@@ -50,6 +55,13 @@ mkdir -p "$site"
 cp platform/ports/browser/web/index.html platform/ports/browser/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
 "$build/host-icon-tool/make_icon" Data/Dude.bmp 32 "$site/icon.png"
 tools/web/pack-sprites.sh Data "$site"
+cp platform/ports/browser/web/touch-controls.js platform/ports/browser/web/touch-layout.js platform/ports/browser/web/touch.css \
+    platform/ports/browser/web/offline.js platform/ports/browser/web/manifest.webmanifest "$site/"
+for size in 192 512; do
+    "$build/host-icon-tool/make_icon" Data/Dude.bmp $size "$site/icon-$size.png"
+done
+optipng -quiet "$site"/icon*.png
+tools/web/make-service-worker.sh platform/ports/browser/web/service-worker.js "$site"  # last: it lists the rest
 echo "built $site/: $(du -sb "$site" | cut -f1) bytes"
 
 case $mode in

@@ -27,6 +27,11 @@ void HandlePendingEvents();
 // the renderer has to be made anew because its device was lost.
 void BuildSpriteTextures();
 void BuildFontTexture();
+// Before a renderer is destroyed while the game goes on: its textures go first.
+void FreeSpriteTextures();
+
+// The renderer to draw with from now on, where a port had to make its renderer anew.
+void UseRenderer(SDL_Renderer* renderer);
 
 // The close-down of each service, in start_and_close.cpp's order: each frees what it made.
 void FreeFontTexture();

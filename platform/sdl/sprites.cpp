@@ -48,14 +48,14 @@ void SetColourKey(SDL_Surface* image, Colour colour) {
   SDL_SetColorKey(image, SDL_TRUE, SDL_MapRGB(image->format, c.r, c.g, c.b));
 }
 
+}  // namespace
+
 void FreeSpriteTextures() {
   for (Sprite& sprite : sprites) {
     SDL_DestroyTexture(sprite.texture);
     sprite.texture = nullptr;
   }
 }
-
-}  // namespace
 
 void LoadSprite(int number, const char* path) {
   Sprite* sprite = SpriteAt(number);

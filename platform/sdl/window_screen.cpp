@@ -27,6 +27,14 @@ void OpenWindowScreen(WindowScreen& screen, WindowOpener openWindow, int width, 
   SDL_ShowCursor(SDL_DISABLE);
 }
 
+void RemakeRenderer(WindowScreen& screen) {
+  int width = 0, height = 0;
+  SDL_RenderGetLogicalSize(screen.renderer, &width, &height);
+  SDL_DestroyRenderer(screen.renderer);
+  screen.renderer = OpenRenderer(screen.window);
+  if (screen.renderer) SDL_RenderSetLogicalSize(screen.renderer, width, height);
+}
+
 void CloseWindowScreen(WindowScreen& screen) {
   if (screen.renderer) SDL_DestroyRenderer(screen.renderer);
   if (screen.window) SDL_DestroyWindow(screen.window);

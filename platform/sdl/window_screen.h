@@ -21,4 +21,8 @@ void OpenWindowScreen(WindowScreen& screen, WindowOpener openWindow, int width, 
                       const char* title);
 void CloseWindowScreen(WindowScreen& screen);
 
+// Makes the screen's renderer anew, at the same logical size, for a window whose drawing
+// context was lost and given back empty. The old renderer's textures must be freed first.
+void RemakeRenderer(WindowScreen& screen);
+
 }  // namespace platform

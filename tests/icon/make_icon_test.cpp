@@ -88,6 +88,31 @@ TEST_P(MakeIconTest, DrawsThePngAndWindowsIconsWithoutFailing) {
   EXPECT_EQ(std::uint8_t(ico[4]), 9);  // one picture per size
 }
 
+// A web page's icons go up to 512 pixels; a Windows icon holds pictures of at most 256.
+TEST_P(MakeIconTest, DrawsPngsUpTo512AndWindowsIconsUpTo256) {
+  struct SizeCase {
+    const char* sizes;
+    const char* icon;
+    bool made;
+  };
+  for (const SizeCase& c :
+       {SizeCase{"512", "icon.png", true}, SizeCase{"513", "icon.png", false},
+        SizeCase{"256", "icon.ico", true}, SizeCase{"16,512", "icon.ico", false},
+        SizeCase{"0", "icon.png", false}}) {
+    SCOPED_TRACE(std::string(c.sizes) + " " + c.icon);
+    fs::remove(folder / c.icon);
+    std::string said;
+    EXPECT_EQ(MakeIcon(c.sizes, c.icon, said) == 0, c.made) << said;
+    EXPECT_EQ(fs::exists(folder / c.icon), c.made);
+  }
+  std::string said;
+  ASSERT_EQ(MakeIcon("512", "icon.png", said), 0) << said;
+  const std::string png = Contents(folder / "icon.png");
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(BigEndian32(png, 16), 512u);
+  EXPECT_EQ(BigEndian32(png, 20), 512u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PlayerSprites, MakeIconTest,
     ::testing::Values(

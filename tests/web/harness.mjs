@@ -26,6 +26,8 @@ const contentTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.data': 'application/octet-stream',
+  '.css': 'text/css',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves `folder` on 127.0.0.1 at a free port; anything outside it is a 404.
@@ -95,7 +97,7 @@ export class BrowserGame {
       userDataDir: game.profile,
       args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
         '--disable-component-update', '--disable-sync', '--no-first-run'],
-      defaultViewport: { ...viewport, deviceScaleFactor: 1 },
+      defaultViewport: { deviceScaleFactor: 1, ...viewport },
     });
     game.page = await game.browser.newPage();
     game.problems = [];

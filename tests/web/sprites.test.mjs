@@ -14,8 +14,9 @@ import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
 async function withSiteMissing(missing, body) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
   try {
-    for (const file of ['index.html', 'page.js', 'icon.png', 'shooter.js', 'shooter.wasm'])
-      fs.copyFileSync(path.join(builtSite, file), path.join(folder, file));
+    for (const file of fs.readdirSync(builtSite))
+      if (!['shooter.data', 'shooter-data.js'].includes(file))
+        fs.copyFileSync(path.join(builtSite, file), path.join(folder, file));
     const data = path.join(folder, 'sprites');
     fs.mkdirSync(data);
     for (const file of fs.readdirSync(path.join(repo, 'Data')))

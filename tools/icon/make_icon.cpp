@@ -1,8 +1,8 @@
 // Makes the game's icons from the player sprite, at build time, so that the icons can never
 // fall out of step with the sprite:
 //
-//     make_icon Data/Dude.bmp 64 shooter.png
-//     make_icon Data/Dude.bmp 16,32,48,256 shooter.ico
+//     make_icon Data/Dude.bmp 64 shooter.png          (a PNG: 1 to 512 pixels, as web pages want)
+//     make_icon Data/Dude.bmp 16,32,48,256 shooter.ico  (an .ico: 1 to 256 pixels each)
 //
 // The sprite is read as the game reads it (the same checks on an untrusted file), magenta, the
 // colour the game leaves out when it draws the player, becomes fully transparent, and
@@ -57,15 +57,15 @@ std::optional<RgbaImage> ReadSprite(const char* path) {
   return sprite;
 }
 
-// The sizes of "16,32,256", or an empty list when one is not a number from 1 to 256.
-std::vector<int> IconSizes(const std::string& list) {
+// The sizes of "16,32,256", or an empty list when one is not a number from 1 to `largest`.
+std::vector<int> IconSizes(const std::string& list, long largest) {
   std::vector<int> sizes;
   std::istringstream in(list);
   std::string item;
   while (std::getline(in, item, ',')) {
     char* end = nullptr;
     const long size = std::strtol(item.c_str(), &end, 10);
-    if (item.empty() || *end != '\0' || size < 1 || size > 256) return {};
+    if (item.empty() || *end != '\0' || size < 1 || size > largest) return {};
     sizes.push_back(static_cast<int>(size));
   }
   return sizes;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         "       make_icon <sprite.bmp> <size>,<size>,... <icon.ico>");
   const std::string output = argv[3];
   const bool windowsIcon = EndsWith(output, ".ico");
-  const std::vector<int> sizes = IconSizes(argv[2]);
+  const std::vector<int> sizes = IconSizes(argv[2], windowsIcon ? 256 : 512);
   if (sizes.empty() || (!windowsIcon && sizes.size() != 1))
     return Fail(std::string("not an icon size") + (windowsIcon ? " list" : "") + ": " + argv[2]);
 

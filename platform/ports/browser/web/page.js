@@ -7,12 +7,14 @@
 const screenElement = document.getElementById('screen');
 const fullscreenButton = document.getElementById('fullscreen');
 const message = document.getElementById('message');
+const againButton = document.getElementById('again');
 
 function say(headline, detail) {
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   fullscreenButton.hidden = true;
   document.getElementById('headline').textContent = headline;
   document.getElementById('detail').textContent = detail;
+  againButton.hidden = false;
   message.hidden = false;
 }
 
@@ -40,6 +42,10 @@ for (const type of ['keydown', 'keyup']) {
   });
 }
 
+againButton.addEventListener('click', () => location.reload());
+
+// Phones without full screen for a page element (an iPhone's browsers) get no button for it.
+fullscreenButton.hidden = !document.fullscreenEnabled;
 fullscreenButton.addEventListener('click', () => {
   fullscreenButton.blur();
   screenElement.requestFullscreen().catch(() => {});

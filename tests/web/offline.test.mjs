@@ -1,0 +1,137 @@
+// The page as an app: installable (its manifest and icons), playable again with the server gone
+// once it has been visited, a new build's cache replacing the old one, and Play again on the
+// ended screen, tapped on a phone.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+
+import { PNG } from 'pngjs';
+
+import { builtSite, withGame } from './harness.mjs';
+import { middleOf, phonePortrait, touch, waitForPlayfieldOn, withGameOn } from './device.mjs';
+import { playerColumnsOnRow, player } from './sprite.mjs';
+
+// Waits until the service worker has every file and answers the page's requests: it takes the
+// page over only once it has cached them.
+const waitForServiceWorker = (game) => game.page.waitForFunction(
+  () => navigator.serviceWorker.controller !== null, { timeout: 15000, polling: 100 });
+
+const cacheNames = (game) => game.page.evaluate(() => caches.keys());
+
+describe('the page as an app', () => {
+  test('is installable: its manifest and both icons, drawn from the player sprite', async () => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      await waitForServiceWorker(game);
+      const cdp = await game.page.createCDPSession();
+      const { errors, data } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.name, 'Shooter');
+      assert.ok(['fullscreen', 'standalone'].includes(manifest.display), manifest.display);
+      assert.match(manifest.orientation, /^landscape/);
+      assert.equal(manifest.theme_color, '#000080');
+      assert.equal(manifest.background_color, '#000000');
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+
+      assert.deepEqual(manifest.icons.map((icon) => icon.sizes).sort(), ['192x192', '512x512']);
+      for (const icon of manifest.icons) {
+        const base64 = await game.page.evaluate(async (src) => {
+          const response = await fetch(src);
+          const bytes = new Uint8Array(await response.arrayBuffer());
+          return btoa(String.fromCharCode(...bytes));
+        }, icon.src);
+        const png = PNG.sync.read(Buffer.from(base64, 'base64'));
+        assert.equal(`${png.width}x${png.height}`, icon.sizes);
+        // The player, grown by whole pixels in the middle of a transparent square.
+        const alphaAt = (x, y) => png.data[(y * png.width + x) * 4 + 3];
+        assert.equal(alphaAt(0, 0), 0, `${icon.src}: a transparent corner`);
+        let opaque = 0;
+        for (let i = 3; i < png.data.length; i += 4) if (png.data[i] === 255) ++opaque;
+        const factor = Math.floor(png.width / Math.max(player.width, player.height));
+        assert.ok(opaque > 0.3 * factor * factor * player.width * player.height,
+          `${icon.src}: ${opaque} opaque pixels`);
+      }
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  test('once visited, starts and plays with the server gone', async (t) => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      await waitForServiceWorker(game);
+      const names = await cacheNames(game);
+      t.diagnostic(`caches: ${names}`);
+      assert.equal(names.length, 1);
+      assert.match(names[0], /^shooter-[0-9a-f]{16}$/);
+
+      game.server.closeAllConnections();
+      await new Promise((resolve) => game.server.close(resolve));
+      await assert.rejects(fetch(`${game.origin}/`), 'the server is gone');
+      await game.page.reload({ waitUntil: 'load' });
+      const picture = await game.waitForPlayfield();
+      assert.deepEqual(playerColumnsOnRow(picture, 2), [1]);
+      await game.holdKey('ArrowRight', 10);
+      await game.waitFrames(3);
+      const [x] = playerColumnsOnRow(await game.screenshot(), 2);
+      assert.ok(x >= 1 + 4 * 9, `the player moved to ${x}`);
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  // The browser looks for a new worker on its own schedule after a visit: Chromium here took 7
+  // to 30 s after the reload.
+  test("a new build's cache replaces the old one", async (t) => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
+    try {
+      fs.cpSync(builtSite, folder, { recursive: true });
+      await withGame({ folder }, async (game) => {
+        await game.waitForPlayfield();
+        await waitForServiceWorker(game);
+        const [old] = await cacheNames(game);
+        // Another build: another name in the worker, as web.sh writes it.
+        const worker = path.join(folder, 'service-worker.js');
+        const text = fs.readFileSync(worker, 'utf8');
+        const build = text.match(/const build = '([0-9a-f]+)'/)[1];
+        const next = [...build].reverse().join('');
+        fs.writeFileSync(worker, text.replace(build, next));
+        const reloadedAt = performance.now();
+        await game.page.reload({ waitUntil: 'load' });
+        await game.page.waitForFunction(async (name) => {
+          const names = await caches.keys();
+          return names.length === 1 && names[0] === name;
+        }, { timeout: 60000, polling: 200 }, `shooter-${next}`);
+        t.diagnostic(`the new build's cache alone ${Math.round((performance.now() - reloadedAt) /
+          1000)} s after the reload`);
+        assert.notEqual(old, `shooter-${next}`);
+      });
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('Play again stands beside the words on the ended screen, and a tap plays again',
+    async () => {
+      await withGameOn(phonePortrait, async (game) => {
+        await waitForPlayfieldOn(game);
+        assert.equal(await game.page.$eval('#again', (b) => b.checkVisibility()), false);
+        await game.holdKey('Escape', 3);
+        await game.waitForEnd(5000);
+        const [words, again] = await game.page.$$eval(['#detail', '#again'].join(','),
+          (found) => found.map((e) => e.getBoundingClientRect().toJSON()));
+        assert.ok(again.width > 0 && again.height > 0, 'the button shows');
+        assert.ok(again.y < words.y + words.height && words.y < again.y + again.height,
+          'on the line of the words');
+
+        await touch(game, [middleOf(again)]);
+        const reloaded = game.page.waitForNavigation({ waitUntil: 'load' });
+        await touch(game, []);
+        await reloaded;
+        const picture = await waitForPlayfieldOn(game);
+        assert.deepEqual(playerColumnsOnRow(picture, 2), [1], 'a new game');
+        assert.equal(await game.message(), null);
+      });
+    });
+});

@@ -1,0 +1,312 @@
+// The game on phones and tablets, in Chromium's device emulation with fingers put on the screen:
+// where the controls stand on each screen, that they move and fire as the arrows and Space do,
+// with any number of fingers, sliding, and letting go of everything when the touches are
+// cancelled, the window loses the focus or the page is hidden; that nothing on the page
+// scrolls or zooms; that a desktop page and a page with a game controller show none.
+import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { describe, test } from 'node:test';
+
+import { withGame } from './harness.mjs';
+import {
+  boxes, cancelTouches, controlNames, gamePicture, middleOf, phoneLandscape, phonePortrait,
+  setSafeArea, startKeyLog, tablet, takeKeyLog, touch, waitForPlayfieldOn, withGameOn,
+} from './device.mjs';
+import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
+
+const finger = 44;  // CSS pixels: the least a control may measure across
+
+const inside = (box, area) => box.x >= area.x - 0.5 && box.y >= area.y - 0.5 &&
+  box.x + box.width <= area.x + area.width + 0.5 &&
+  box.y + box.height <= area.y + area.height + 0.5;
+const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+  b.y < a.y + a.height;
+
+// Where the player stands on its starting row, 2, in the game's pixels.
+async function playerX(game) {
+  const columns = playerColumnsOnRow(await gamePicture(game), 2);
+  assert.equal(columns.length, 1, `the player shown once on row 2: ${columns}`);
+  return columns[0];
+}
+
+// Every control shown, at least `least` across, inside `area`, apart from each other and, where
+// `besidePicture`, off the picture; the picture whole on the screen and 4:3.
+function assertLayout(found, { area, least, besidePicture }) {
+  const { picture } = found;
+  assert.ok(picture && inside(picture, area), `the picture ${JSON.stringify(picture)} on screen`);
+  assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 4, 'the picture is 4:3');
+  for (const name of controlNames) {
+    const box = found[name];
+    assert.ok(box, `${name} is shown`);
+    assert.ok(box.width >= least && box.height >= least,
+      `${name} is ${box.width} × ${box.height}, at least ${least}`);
+    assert.ok(inside(box, area), `${name} ${JSON.stringify(box)} inside ${JSON.stringify(area)}`);
+    if (besidePicture) assert.ok(!overlap(box, picture), `${name} lies off the picture`);
+  }
+  for (const direction of ['Up', 'Down', 'Left', 'Right'])
+    assert.ok(!overlap(found.Fire, found[direction]), `Fire apart from ${direction}`);
+}
+
+describe('the touch controls', () => {
+  // The screens, and where the page must keep out of: a notch and a home bar where given.
+  const screens = [
+    { device: phonePortrait, least: finger, besidePicture: true },
+    { device: phoneLandscape, least: finger, besidePicture: true },
+    { device: tablet, least: 1.5 * finger, besidePicture: false },
+    { device: phonePortrait, least: finger, besidePicture: true,
+      insets: { top: 47, bottom: 34, left: 0, right: 0 } },
+    { device: phoneLandscape, least: finger, besidePicture: true,
+      insets: { top: 0, bottom: 21, left: 47, right: 47 } },
+  ];
+  for (const { device, least, besidePicture, insets } of screens) {
+    const notch = insets ? ', with a notch and a home bar' : '';
+    test(`on ${device.name}${notch}: all five, large enough, inside the safe area` +
+         `${besidePicture ? ', none over the picture' : ''}`, async (t) => {
+      await withGameOn(device, async (game) => {
+        if (insets) {
+          await setSafeArea(game, insets);
+          await game.page.reload({ waitUntil: 'load' });
+        }
+        await waitForPlayfieldOn(game);
+        const { width, height } = device.viewport;
+        const i = insets ?? { top: 0, bottom: 0, left: 0, right: 0 };
+        const area = { x: i.left, y: i.top, width: width - i.left - i.right,
+          height: height - i.top - i.bottom };
+        const found = await boxes(game);
+        t.diagnostic(`picture ${Math.round(found.picture.width)} × ` +
+          `${Math.round(found.picture.height)}, d-pad arms ${found.Up.width} across, ` +
+          `fire ${found.Fire.width} across`);
+        assertLayout(found, { area, least, besidePicture });
+        assert.deepEqual(game.problems, []);
+      });
+    });
+  }
+
+  test('turning the phone lays the page out again at once', async () => {
+    await withGameOn(phonePortrait, async (game) => {
+      await waitForPlayfieldOn(game);
+      const upright = await boxes(game);
+      assert.ok(upright.Left.y > upright.picture.y + upright.picture.height, 'controls below');
+      const { width, height } = phoneLandscape.viewport;
+      await game.page.setViewport(phoneLandscape.viewport);
+      await game.waitFrames(1);
+      const sideways = await boxes(game);
+      assertLayout(sideways, { area: { x: 0, y: 0, width, height }, least: finger,
+        besidePicture: true });
+      assert.ok(sideways.Right.x + sideways.Right.width <= sideways.picture.x, 'd-pad on the left');
+      assert.ok(sideways.Fire.x >= sideways.picture.x + sideways.picture.width,
+        'fire on the right');
+    });
+  });
+
+  test('Right touched for a second moves the player one step a frame, about 240 pixels; ' +
+       'Left and Fire touched together move and fire', async (t) => {
+    await withGameOn(phoneLandscape, async (game) => {
+      await waitForPlayfieldOn(game);
+      const found = await boxes(game);
+      await touch(game, [middleOf(found.Right)]);
+      await sleep(1000);
+      await touch(game, []);
+      await game.waitFrames(3);
+      const { frames, seconds } =
+        await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
+      const moved = (await playerX(game)) - 1;
+      t.diagnostic(`Right touched for ${seconds.toFixed(2)} s, ${frames} animation frames: the ` +
+        `player moved ${moved} pixels`);
+      assert.equal(moved % 4, 0);
+      assert.ok(Math.abs(moved / 4 - frames) <= 1, `${moved / 4} steps in ${frames} frames`);
+      // Bounds for a busy machine's lost frames: the step per frame is checked above.
+      assert.ok(moved >= 180 && moved <= 260, `moved ${moved} pixels in about a second`);
+
+      const shotColours = [...drawnColours('blaster')].map((c) => c.split(',').map(Number));
+      const shotPixels = (p) => shotColours.reduce((n, c) => n + p.count(c), 0);
+      assert.equal(shotPixels(await gamePicture(game)), 0, 'no shot before Fire');
+      await startKeyLog(game);
+      await touch(game, [middleOf(found.Left), middleOf(found.Fire)]);
+      await game.waitFrames(30);
+      await touch(game, []);
+      await game.waitFrames(2);
+      const picture = await gamePicture(game);
+      const back = 1 + moved - playerColumnsOnRow(picture, 2)[0];
+      const left = await game.framesBetween('keydown ArrowLeft', 'keyup ArrowLeft');
+      assert.ok(Math.abs(back / 4 - left.frames) <= 1,
+        `back ${back} pixels in ${left.frames} frames`);
+      assert.ok(shotPixels(picture) > 0, 'shots on the screen');
+      assert.deepEqual((await takeKeyLog(game)).sort(),
+        ['keydown ArrowLeft', 'keydown Space', 'keyup ArrowLeft', 'keyup Space']);
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  test('a finger slides from Right through the corner to Down, then off the d-pad', async () => {
+    await withGameOn(phonePortrait, async (game) => {
+      await waitForPlayfieldOn(game);
+      const { Right, Down } = await boxes(game);
+      const [right, down] = [middleOf(Right), middleOf(Down)];
+      const corner = { x: right.x, y: down.y };  // between the two arms
+      const along = async (from, to, steps) => {
+        for (let i = 1; i <= steps; ++i) {
+          await touch(game, [{ x: from.x + ((to.x - from.x) * i) / steps,
+            y: from.y + ((to.y - from.y) * i) / steps }]);
+          await game.waitFrames(1);
+        }
+      };
+      await startKeyLog(game);
+      await touch(game, [right]);
+      await game.waitFrames(10);
+      await along(right, corner, 5);
+      assert.deepEqual(await takeKeyLog(game), ['keydown ArrowRight', 'keydown ArrowDown'],
+        'both held between the arms');
+      await along(corner, down, 5);
+      assert.deepEqual(await takeKeyLog(game), ['keyup ArrowRight']);
+      await game.waitFrames(10);
+      // Off the d-pad, out into the black: the finger is still down, the key is not.
+      await along(down, { x: down.x, y: down.y + 300 }, 5);
+      assert.deepEqual(await takeKeyLog(game), ['keyup ArrowDown']);
+      await touch(game, []);
+      assert.deepEqual(await takeKeyLog(game), []);
+
+      const picture = await gamePicture(game);
+      const moved = playerColumnsOnRow(picture, 2).length === 0;
+      assert.ok(moved, 'the player left its starting row');
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  // Each of these lets go of every control held.
+  const releasers = [
+    ['the touches are cancelled', (game) => cancelTouches(game)],
+    ['the window loses the focus',
+      (game) => game.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')))],
+    ['the page is hidden', (game) => game.page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    })],
+  ];
+  for (const [what, release] of releasers) {
+    test(`everything held is let go when ${what}`, async () => {
+      await withGameOn(phoneLandscape, async (game) => {
+        await waitForPlayfieldOn(game);
+        const found = await boxes(game);
+        await startKeyLog(game);
+        await touch(game, [middleOf(found.Right), middleOf(found.Up), middleOf(found.Fire)]);
+        await release(game);
+        assert.deepEqual((await takeKeyLog(game)).sort(), ['keydown ArrowRight', 'keydown ArrowUp',
+          'keydown Space', 'keyup ArrowRight', 'keyup ArrowUp', 'keyup Space']);
+        assert.equal(await game.page.$$eval('.held', (held) => held.length), 0);
+      });
+    });
+  }
+
+  test('nothing scrolls, zooms, selects or opens a menu, whatever the fingers do', async () => {
+    await withGameOn(phonePortrait, async (game) => {
+      await waitForPlayfieldOn(game);
+      const cdp = await game.page.createCDPSession();
+      const found = await boxes(game);
+      await game.page.evaluate(() => {
+        window.menus = 0;
+        window.addEventListener('contextmenu', (e) => { if (!e.defaultPrevented) ++window.menus; });
+      });
+      await touch(game, [middleOf(found.Right), middleOf(found.Fire)]);
+      await touch(game, [middleOf(found.Down), middleOf(found.Fire)]);
+      await touch(game, []);
+      // Two fingers spread on the picture, a swipe up the page, a double tap and a long press.
+      await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 400, scaleFactor: 3,
+        gestureSourceType: 'touch' });
+      await cdp.send('Input.synthesizeScrollGesture', { x: 195, y: 700, yDistance: -400,
+        gestureSourceType: 'touch' });
+      await cdp.send('Input.synthesizeTapGesture', { x: 195, y: 150, tapCount: 2,
+        gestureSourceType: 'touch' });
+      await cdp.send('Input.synthesizeTapGesture', { x: 100, y: 800, duration: 1500,
+        gestureSourceType: 'touch' });
+      await game.waitFrames(10);
+      assert.deepEqual(await game.page.evaluate(() => ({
+        scale: visualViewport.scale, left: visualViewport.offsetLeft, top: visualViewport.offsetTop,
+        scrollX, scrollY, selected: String(getSelection()), menus: window.menus,
+      })), { scale: 1, left: 0, top: 0, scrollX: 0, scrollY: 0, selected: '', menus: 0 });
+      assert.deepEqual(game.problems, []);
+    });
+  });
+
+  test('a desktop page shows none until the first touch', async () => {
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      await game.page.mouse.click(100, 500);
+      await game.page.keyboard.press('ArrowRight');
+      const found = await boxes(game);
+      for (const name of controlNames) assert.equal(found[name], null, `${name} hidden`);
+      assert.deepEqual(found.picture, { x: 100, y: 0, width: 800, height: 600 });
+
+      // A laptop with a touch screen: its first touch brings the controls.
+      await game.page.evaluate(() => {
+        const target = document.getElementById('canvas');
+        const finger = new Touch({ identifier: 1, target, clientX: 500, clientY: 300 });
+        target.dispatchEvent(new TouchEvent('touchstart', { touches: [finger],
+          changedTouches: [finger], bubbles: true, cancelable: true }));
+      });
+      const touched = await boxes(game);
+      for (const name of controlNames) assert.ok(touched[name], `${name} shown`);
+
+      // A mouse (or a driver whose fingers arrive as a mouse) pressed on them works as a finger.
+      await startKeyLog(game);
+      const [right, fire] = [middleOf(touched.Right), middleOf(touched.Fire)];
+      await game.page.mouse.move(right.x, right.y);
+      await game.page.mouse.down();
+      await game.page.mouse.move(fire.x, fire.y, { steps: 5 });
+      await game.page.mouse.up();
+      assert.deepEqual(await takeKeyLog(game),
+        ['keydown ArrowRight', 'keyup ArrowRight', 'keydown Space', 'keyup Space']);
+    });
+  });
+
+  // Every touch event lists the fingers still down: one missing from it holds nothing, even when
+  // its own "end" never came.
+  test('a finger whose end went astray holds nothing once the next touch leaves it out',
+    async () => {
+      await withGameOn(phoneLandscape, async (game) => {
+        await waitForPlayfieldOn(game);
+        const found = await boxes(game);
+        await startKeyLog(game);
+        await game.page.evaluate((right, fire) => {
+          const target = document.getElementById('canvas');
+          const send = (type, fingers) => {
+            const touches = fingers.map(([id, { x, y }]) =>
+              new Touch({ identifier: id, target, clientX: x, clientY: y }));
+            target.dispatchEvent(new TouchEvent(type, { touches, changedTouches: touches,
+              bubbles: true, cancelable: true }));
+          };
+          send('touchstart', [[1, right]]);
+          send('touchstart', [[2, fire]]);  // finger 1 lifted, its touchend lost
+        }, middleOf(found.Right), middleOf(found.Fire));
+        assert.deepEqual(await takeKeyLog(game),
+          ['keydown ArrowRight', 'keyup ArrowRight', 'keydown Space']);
+      });
+    });
+
+  test('a game controller hides them while it is connected', async () => {
+    await withGameOn(phoneLandscape, async (game) => {
+      await waitForPlayfieldOn(game);
+      const found = await boxes(game);
+      // A stand-in for the browser's list of controllers, and its events.
+      const plug = (connected) => game.page.evaluate((on) => {
+        const pad = { id: 'pad', index: 0, connected: true, timestamp: performance.now(),
+          mapping: 'standard', axes: [0, 0, 0, 0], buttons: [] };
+        navigator.getGamepads = () => [on ? pad : null, null, null, null];
+        const event = new Event(on ? 'gamepadconnected' : 'gamepaddisconnected');
+        event.gamepad = pad;
+        window.dispatchEvent(event);
+      }, connected);
+      await plug(true);
+      const hidden = await boxes(game);
+      for (const name of controlNames) assert.equal(hidden[name], null, `${name} hidden`);
+      assert.equal(hidden.picture.height, phoneLandscape.viewport.height, 'the picture fills');
+      await startKeyLog(game);
+      await touch(game, [middleOf(found.Right)]);
+      await touch(game, []);
+      assert.deepEqual(await takeKeyLog(game), [], 'nothing held where Right was');
+
+      await plug(false);
+      assert.deepEqual(await boxes(game), found, 'back as they were');
+    });
+  });
+});
