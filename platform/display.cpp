@@ -18,6 +18,7 @@
 #include "platform/browser.h"
 #include "platform/display_internal.h"
 #include "platform/flip_pacing.h"
+#include "platform/game_pads.h"
 #include "platform/no_display.h"
 #include "platform/platform.h"
 #include "platform/stop_signals.h"
@@ -117,6 +118,8 @@ void HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ComeBackToForeground();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display.focused = false;
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: HandleGamePadDevice(event.cdevice); break;
     case SDL_RENDER_DEVICE_RESET:  // each build lets go of the lost texture first
       BuildSpriteTextures();
       BuildFontTexture();
@@ -273,6 +276,7 @@ void CloseDown() {
   SDL_FreeSurface(display.memoryBackBuffer);
   display = Display{};
   SDL_ShowCursor(SDL_ENABLE);
+  CloseGamePads();
   SDL_Quit();  // gives the desktop its display mode back
 }
 

@@ -1,7 +1,8 @@
 // The keyboard. A snapshot copies SDL's key state (which SDL keeps from the window's events)
 // once per pass, and key tests answer from the copy through the scan-code table. SDL reads the
 // keyboard only through the game's own window, so other programs keep it; without the focus
-// every key reads as released.
+// every key reads as released. Game pads stand in for the same keys inside the snapshot
+// (game_pads.cpp): a key is down when the keyboard or any pad holds it.
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/display_internal.h"
+#include "platform/game_pads.h"
 #include "platform/key_table.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -16,13 +18,16 @@
 namespace platform {
 namespace {
 
-std::array<Uint8, SDL_NUM_SCANCODES> snapshot{};
+KeySnapshot snapshot{};
 bool keysFromTest = false;
 std::array<Uint8, SDL_NUM_SCANCODES> keysHeldByTest{};
 
 }  // namespace
 
-void StartKeyboardService() { snapshot.fill(0); }
+void StartKeyboardService() {
+  snapshot.fill(0);
+  StartGamePads();
+}
 
 void TakeKeyboardSnapshot() {
   if (!DisplayHasFocus()) {
@@ -31,12 +36,13 @@ void TakeKeyboardSnapshot() {
   }
   if (keysFromTest) {
     snapshot = keysHeldByTest;
-    return;
+  } else {
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    snapshot.fill(0);
+    std::copy_n(state, std::min<int>(count, SDL_NUM_SCANCODES), snapshot.begin());
   }
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  snapshot.fill(0);
-  std::copy_n(state, std::min<int>(count, SDL_NUM_SCANCODES), snapshot.begin());
+  AddKeysHeldByGamePads(snapshot);
 }
 
 bool KeyDown(KeyCode key) {
