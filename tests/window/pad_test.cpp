@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,44 +36,47 @@ class PadWindowTest : public WindowTest {
   // One command for the probe, e.g. "press dpright"; the game takes it at its next pass.
   void Pad(const std::string& command) { script_ << command << std::endl; }
 
-  // Holds for one second, then moves the player by (across, down) per pass: how many passes
-  // it moved, or -1 with a failure when the movement is not a whole number of such passes.
-  int PassesMovedInOneSecond(const std::string& hold, const std::string& release, int across,
-                             int down) {
-    EXPECT_EQ(PlayerArea(Look()), (Rect{1, 2, 13, 12}));
-    Pad(hold);
-    std::this_thread::sleep_for(1000ms);
-    Pad(release);
-    game->WaitFrames(5);  // the last steps reach the screen
-    const Rect player = PlayerArea(Look());
-    const int movedAcross = player.left - 1, movedDown = player.top - 2;
-    const int passes = across != 0 ? movedAcross / across : movedDown / down;
-    EXPECT_EQ(movedAcross, passes * across) << Describe(player);
-    EXPECT_EQ(movedDown, passes * down) << Describe(player);
-    return passes;
-  }
-
  private:
   std::ofstream script_;
 };
 
-// The same bounds as the arrows' test: 60 passes at 60 Hz, give or take the time the commands
-// take to arrive and the beats a machine busy with other work takes from the game.
-TEST_F(PadWindowTest, DpadRightHeldForOneSecondMovesThePlayerFourPixelsAPass) {
+struct OneSecondHold {
+  const char* name;
+  const char* hold;
+  const char* release;
+  int across, down;  // the player's step per pass
+};
+
+void PrintTo(const OneSecondHold& hold, std::ostream* out) { *out << hold.name; }
+
+class PadHeldForOneSecondTest : public PadWindowTest,
+                                public ::testing::WithParamInterface<OneSecondHold> {};
+
+TEST_P(PadHeldForOneSecondTest, MovesThePlayerOneStepAPassAtTheDisplaysRate) {
+  const OneSecondHold& c = GetParam();
   StartGameWithProbe(true);
-  const int passes = PassesMovedInOneSecond("press dpright", "release dpright", 4, 0);
-  Report("pixels_moved_in_one_second", 4 * passes);
+  ASSERT_EQ(PlayerArea(Look()), (Rect{1, 2, 13, 12}));
+  Pad(c.hold);
+  std::this_thread::sleep_for(1000ms);
+  Pad(c.release);
+  game->WaitFrames(5);  // the last steps reach the screen
+  const Rect player = PlayerArea(Look());
+  const int across = player.left - 1, down = player.top - 2;
+  const int passes = c.across != 0 ? across / c.across : down / c.down;
+  EXPECT_EQ(across, passes * c.across) << Describe(player);
+  EXPECT_EQ(down, passes * c.down) << Describe(player);
+  Report("pixels_moved_in_one_second", across + down);
+  // The same bounds as the arrows' test: 60 passes at 60 Hz, give or take the time the
+  // commands take to arrive and the beats a machine busy with other work takes from the game.
   EXPECT_GE(passes, 40);
   EXPECT_LE(passes, 70);
 }
 
-TEST_F(PadWindowTest, StickDownHeldForOneSecondMovesThePlayerThreePixelsAPass) {
-  StartGameWithProbe(true);
-  const int passes = PassesMovedInOneSecond("axis lefty 32767", "axis lefty 0", 0, 3);
-  Report("pixels_moved_in_one_second", 3 * passes);
-  EXPECT_GE(passes, 40);
-  EXPECT_LE(passes, 70);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pad, PadHeldForOneSecondTest,
+    ::testing::Values(OneSecondHold{"DpadRight", "press dpright", "release dpright", 4, 0},
+                      OneSecondHold{"StickDown", "axis lefty 32767", "axis lefty 0", 0, 3}),
+    [](const ::testing::TestParamInfo<OneSecondHold>& info) { return info.param.name; });
 
 TEST_F(PadWindowTest, AHeldFiresShotsAtThePlayersHeightFifteenPassesApart) {
   StartGameWithProbe(true);
