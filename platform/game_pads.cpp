@@ -61,6 +61,11 @@ void ClosePad(SDL_JoystickID id) {
 
 void StartGamePads() {
   pads.clear();
+  // SDL would drop a pad's presses while it thinks the window has no focus, and it learns of
+  // the focus only a while after the window has it: a press at the start, or one held as the
+  // focus comes back, would go unseen until pressed again. The snapshot itself reads every key
+  // as released without the focus, so SDL need not.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // A machine without pad support still plays from the keyboard.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
