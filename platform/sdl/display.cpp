@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/display_internal.h"
+#include "platform/sdl/game_pads.h"
 #include "platform/sdl/port.h"
 
 namespace platform {
@@ -34,6 +35,8 @@ void HandleEvent(const SDL_Event& event) {
         ComeBackToForeground(SDL_GetWindowFromID(event.window.windowID));
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display.focused = false;
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: HandleGamePadDevice(event.cdevice); break;
     case SDL_RENDER_DEVICE_RESET:  // each build lets go of the lost texture first
       BuildSpriteTextures();
       BuildFontTexture();

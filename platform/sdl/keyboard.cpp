@@ -1,24 +1,28 @@
 // The keyboard. A snapshot copies the keys held, as the port reads them (SDL's key state, which
 // SDL keeps from the window's events), once per pass, and key tests answer from the copy through
 // the scan-code table. SDL reads the keyboard only through the game's own window, so other
-// programs keep it; without the focus every key reads as released.
+// programs keep it; without the focus every key reads as released. Game pads stand in for the
+// same keys inside the snapshot (game_pads.cpp): a key is down when the keyboard or any pad holds
+// it.
 #include <SDL.h>
-
-#include <array>
 
 #include "platform/platform.h"
 #include "platform/sdl/display_internal.h"
+#include "platform/sdl/game_pads.h"
 #include "platform/sdl/key_table.h"
 #include "platform/sdl/port.h"
 
 namespace platform {
 namespace {
 
-std::array<Uint8, SDL_NUM_SCANCODES> snapshot{};
+KeySnapshot snapshot{};
 
 }  // namespace
 
-void StartKeyboardService() { snapshot.fill(0); }
+void StartKeyboardService() {
+  snapshot.fill(0);
+  StartGamePads();
+}
 
 void TakeKeyboardSnapshot() {
   if (!DisplayHasFocus()) {
@@ -26,6 +30,7 @@ void TakeKeyboardSnapshot() {
     return;
   }
   port::ReadHeldKeys(snapshot);
+  AddKeysHeldByGamePads(snapshot);
 }
 
 bool KeyDown(KeyCode key) {

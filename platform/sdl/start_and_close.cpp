@@ -1,8 +1,9 @@
 // Start-up and close-down, each in one place. The game's first call, StartSpriteService, starts
 // the platform as a whole: the stop signals are ours, not SDL's (SDL would turn them into quit
 // requests, which the game ignores), the port chooses the video drivers, and SDL starts.
-// CloseDown has each service free what it made, in the reverse order (text, sprites, then the
-// display, which the port closes), and SDL_Quit gives the desktop its display mode back.
+// CloseDown has each service free what it made, in the reverse order (text, sprites, the display,
+// which the port closes, then the keyboard's game pads), and SDL_Quit gives the desktop its display
+// mode back.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "platform/core/stop_signals.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_internal.h"
+#include "platform/sdl/game_pads.h"
 #include "platform/sdl/no_display.h"
 #include "platform/sdl/port.h"
 
@@ -27,6 +29,7 @@ void CloseDown() {
   FreeFontTexture();
   FreeSprites();
   CloseDisplay();
+  CloseGamePads();
   SDL_Quit();
 }
 
