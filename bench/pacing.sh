@@ -7,9 +7,11 @@
 # (8.33 ms at the 60 Hz the game assumes when the screen reports no rate, as Xvfb does).
 # Last it prints how late this machine wakes a 15 ms sleep (bench/sleep_jitter.cpp): the floor
 # under the intervals' tail, which no pacer can beat.
-# Usage: bench/pacing.sh [--runs N] [--busy N] [--seconds S] [--keep DIR] [build, default build]
+# Usage: bench/pacing.sh [--runs N] [--busy N] [--seconds S] [--keep DIR] [--binary FILE]
+#                        [build, default build]
 #   --busy N  keeps N busy loops (sh -c 'while :; do :; done') running beside the game;
-#   --keep DIR  keeps each run's stamps ("began ended" in ns, one present a line) in DIR.
+#   --keep DIR  keeps each run's stamps ("began ended" in ns, one present a line) in DIR;
+#   --binary FILE  measures another shooter (an older build, for a comparison).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=1
@@ -17,12 +19,14 @@ busy=0
 play_seconds=10
 build=build
 keep=""
+binary=""
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --busy) busy=$2; shift 2 ;;
     --seconds) play_seconds=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
+    --binary) binary=$(realpath "$2"); shift 2 ;;
     -*) echo "pacing.sh: unknown option $1" >&2; exit 2 ;;
     *) build=$1; shift ;;
   esac
@@ -33,9 +37,12 @@ tools/install-packages.sh build-essential cmake libsdl2-dev xvfb xdotool
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter present_stamp_probe sleep_jitter >/dev/null
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
+shooter=${binary:-$build/shooter}
 
 # shellcheck source=tools/private_xvfb.sh
 source tools/private_xvfb.sh
+# shellcheck source=bench/game_window.sh
+source bench/game_window.sh
 xvfb=""
 game=""
 loops=()
@@ -75,20 +82,11 @@ play() {
 printf '%-6s %8s %8s %8s %8s %8s %8s %12s\n' run presents median p1 p99 min max "under half"
 for run in $(seq "$runs"); do
   log="$work/presents.$run"
-  SHOOTER_PRESENT_LOG="$log" LD_PRELOAD="$probe" "$build/shooter" >/dev/null &
+  SHOOTER_PRESENT_LOG="$log" LD_PRELOAD="$probe" "$shooter" >/dev/null &
   game=$!
-  for _ in $(seq 400); do
-    xdotool search --onlyvisible --name '^Vollbild$' >/dev/null 2>&1 && break
-    kill -0 "$game" 2>/dev/null || { echo "pacing.sh: the game ended before its window showed" >&2; exit 1; }
-    sleep 0.05
-  done
+  wait_for_game_window
   play
-  xdotool keydown Escape
-  sleep 0.2
-  xdotool keyup Escape
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-  wait "$game" || { echo "pacing.sh: the game exited with $?" >&2; exit 1; }
-  game=""
+  end_game_with_escape
   # Intervals between the beginnings of presents, from half a second after the first present
   # (the start-up's black picture and the first passes) to the last; ranks are nearest-rank.
   awk -v run="$run" '

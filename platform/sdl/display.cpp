@@ -34,10 +34,12 @@ void HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         ComeBackToForeground(SDL_GetWindowFromID(event.window.windowID));
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display.focused = false;
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) port::RefitScreen(false);
       break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED: HandleGamePadDevice(event.cdevice); break;
     case SDL_RENDER_DEVICE_RESET:  // each build lets go of the lost texture first
+      port::RefitScreen(true);
       BuildSpriteTextures();
       BuildFontTexture();
       break;
@@ -92,10 +94,13 @@ void ClearBackBuffer(Colour colour) {
   // Without the focus nothing is presented, so nothing is drawn either: the renderer would
   // queue every pass's drawing until the focus came back.
   if (!renderer || !display.focused) return;
-  int outputWidth = 0, outputHeight = 0;
+  // Bars beside the picture are there only where a logical size scales it: a picture drawn at
+  // its own size, or enlarged into a texture of its own, is all playfield.
+  int logicalWidth = 0, logicalHeight = 0, outputWidth = 0, outputHeight = 0;
+  SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   const SDL_Color c = ToSdlColour(colour);
-  if (outputWidth == display.width && outputHeight == display.height) {
+  if (logicalWidth == 0 || (outputWidth == display.width && outputHeight == display.height)) {
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer);
     return;

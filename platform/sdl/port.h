@@ -19,6 +19,9 @@ void ChooseVideoDriver();
 // one ends the game (EndForWantOfDisplay) instead.
 SDL_Renderer* OpenScreen(int width, int height, const char* title);
 
+// The screen's size changed, or its renderer lost its textures: the picture is fitted again.
+void RefitScreen(bool texturesLost);
+
 // Shows what was drawn at once, without waiting for a beat: the first, black picture.
 void PresentNow();
 

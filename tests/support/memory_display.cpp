@@ -56,6 +56,8 @@ SDL_Renderer* OpenScreen(int width, int height, const char* /*title*/) {
   return renderer;
 }
 
+void RefitScreen(bool /*texturesLost: the surface keeps its size and has no textures*/) {}
+
 void PresentNow() {
   SDL_RenderFlush(renderer);
   SDL_BlitSurface(backBuffer, nullptr, frontBuffer, nullptr);

@@ -7,9 +7,11 @@ set -euo pipefail
 template=$1
 site=$2
 
-files=$(cd "$site" && find . -type f ! -name service-worker.js -printf '%P\n' | LC_ALL=C sort)
-build=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
+mapfile -t files < <(cd "$site" && find . -type f ! -name service-worker.js -printf '%P\n' |
+  LC_ALL=C sort)
+build=$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
 # './' is the page as the address bar names it; the rest as the page names them.
-list="./', '$(echo $files | sed "s/ /', '/g")"
+list="./"
+for file in "${files[@]}"; do list+="', '$file"; done
 sed -e "s|@BUILD@|$build|" -e "s|@FILES@|$list|" "$template" >"$site/service-worker.js"
-echo "$site/service-worker.js: build $build, $(echo $files | wc -w) files"
+echo "$site/service-worker.js: build $build, ${#files[@]} files"

@@ -85,10 +85,16 @@ SDL_Renderer* OpenScreen(int width, int height, const char* title) {
   return screen.renderer;
 }
 
-void PresentNow() { SDL_RenderPresent(screen.renderer); }
+void RefitScreen(bool texturesLost) { FitPictureToWindow(screen, texturesLost); }
+
+void PresentNow() {
+  FinishPicture(screen);
+  SDL_RenderPresent(screen.renderer);
+  StartNextPicture(screen);
+}
 
 void PresentAndWait() {
-  SDL_RenderPresent(screen.renderer);
+  PresentNow();
   WaitForTheBrowser();
 }
 

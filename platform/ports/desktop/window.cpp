@@ -1,8 +1,9 @@
 // The desktop's port (Linux and Windows): the game's full-screen window. Where the display
-// offers a mode of the game's size the window switches to it, exclusive full screen; elsewhere
-// the window covers the desktop and the renderer's logical size scales the picture up whole,
-// centred, aspect kept, with black bars beside it. The flip paces itself like a vertical blank
-// (core/flip_pacing.h) where the driver's present does not wait.
+// offers a mode of the game's size the window switches to it, exclusive full screen, at 60 Hz
+// where it can; elsewhere the window covers the desktop and the picture is scaled to it, aspect
+// kept, black bars beside it (sdl/window_screen.h). The flip waits for the refresh its picture
+// belongs on and presents: the 800 × 600 mode's 60 Hz beat on a display of any rate
+// (core/flip_pacing.h).
 #include <SDL.h>
 
 #include <chrono>
@@ -18,22 +19,28 @@
 namespace platform::port {
 namespace {
 
-constexpr int kFallbackRefreshRate = 60;  // for displays that report none
+// The 800 × 600 mode's default refresh, also assumed for displays that report none.
+constexpr int kGameRefreshRate = 60;
 
 WindowScreen screen;
 std::optional<FlipPacer> pacer;
 
-// An exact mode of the wanted size, at the desktop's own refresh rate where there is one.
+// An exact mode of the wanted size: at 60 Hz where there is one, the default refresh of an
+// 800 × 600 mode and the beat the game was made for; else at the desktop's own refresh rate;
+// else any.
 std::optional<SDL_DisplayMode> FindExactMode(int width, int height) {
   SDL_DisplayMode desktop{};
   SDL_GetDesktopDisplayMode(0, &desktop);
+  const auto rank = [&](const SDL_DisplayMode& mode) {
+    if (mode.refresh_rate == kGameRefreshRate) return 2;
+    return mode.refresh_rate == desktop.refresh_rate ? 1 : 0;
+  };
   std::optional<SDL_DisplayMode> found;
   const int modes = SDL_GetNumDisplayModes(0);
   for (int i = 0; i < modes; ++i) {
     SDL_DisplayMode mode{};
     if (SDL_GetDisplayMode(0, i, &mode) != 0 || mode.w != width || mode.h != height) continue;
-    if (!found || mode.refresh_rate == desktop.refresh_rate) found = mode;
-    if (mode.refresh_rate == desktop.refresh_rate) break;
+    if (!found || rank(mode) > rank(*found)) found = mode;
   }
   return found;
 }
@@ -64,7 +71,7 @@ FlipPacer::Clock::duration RefreshPeriod(SDL_Window* window) {
   int rate = 0;
   if (SDL_GetWindowDisplayMode(window, &mode) == 0) rate = mode.refresh_rate;
   if (rate <= 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0) rate = mode.refresh_rate;
-  if (rate <= 0) rate = kFallbackRefreshRate;
+  if (rate <= 0) rate = kGameRefreshRate;
   return std::chrono::duration_cast<FlipPacer::Clock::duration>(std::chrono::seconds(1)) / rate;
 }
 
@@ -79,13 +86,21 @@ SDL_Renderer* OpenScreen(int width, int height, const char* title) {
   return screen.renderer;
 }
 
-void PresentNow() { SDL_RenderPresent(screen.renderer); }
+void RefitScreen(bool texturesLost) { FitPictureToWindow(screen, texturesLost); }
+
+void PresentNow() {
+  FinishPicture(screen);
+  SDL_RenderPresent(screen.renderer);
+  StartNextPicture(screen);
+}
 
 void PresentAndWait() {
+  FinishPicture(screen);
+  std::this_thread::sleep_for(pacer->WaitBeforePresent(FlipPacer::Clock::now()));
   const auto began = FlipPacer::Clock::now();
   SDL_RenderPresent(screen.renderer);
-  const auto ended = FlipPacer::Clock::now();
-  std::this_thread::sleep_for(pacer->WaitAfterPresent(began, ended));
+  pacer->Presented(began, FlipPacer::Clock::now());
+  StartNextPicture(screen);
 }
 
 void KeepTheBeat() {
