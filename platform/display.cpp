@@ -3,11 +3,12 @@
 // screen; elsewhere the window covers the desktop and the renderer's logical size scales the
 // picture up whole, centred, aspect kept and nearest neighbour, with black bars beside it.
 // Sprites and glyphs are textures made once, so a frame is a clear and a few dozen copies.
-// Flip handles the window's events, presents, and paces itself where the driver's present does
-// not wait. Without the input focus nothing is drawn or presented, yet each pass still takes a
-// beat. For the tests the window can be replaced by a surface in memory, drawn by SDL's software
-// renderer, with a second surface standing for the front buffer. In a browser the window is the
-// page's canvas and the flip waits for the browser's next animation frame (browser.cpp).
+// Flip handles the window's events, waits for the refresh its picture belongs on and presents:
+// the 800 × 600 mode's 60 Hz beat on a display of any rate (flip_pacing.h). Without the input focus
+// nothing is drawn or presented, yet each pass still takes a beat. For the tests the window can be
+// replaced by a surface in memory, drawn by SDL's software renderer, with a second surface standing
+// for the front buffer. In a browser the window is the page's canvas and the flip waits for the
+// browser's next animation frame (browser.cpp).
 #include <SDL.h>
 
 #include <cstddef>
@@ -29,7 +30,8 @@
 namespace platform {
 namespace {
 
-constexpr int kFallbackRefreshRate = 60;  // for displays that report none
+// The 800 × 600 mode's default refresh, also assumed for displays that report none.
+constexpr int kGameRefreshRate = 60;
 
 struct Display {
   SDL_Window* window = nullptr;
@@ -46,17 +48,22 @@ bool drawIntoMemory = false;
 SDL_Surface* memoryFrontBuffer = nullptr;  // kept after CloseDown for the tests to read
 int presentedFrames = 0;
 
-// An exact mode of the wanted size, at the desktop's own refresh rate where there is one.
+// An exact mode of the wanted size: at 60 Hz where there is one, the default refresh of an
+// 800 × 600 mode and the beat the game was made for; else at the desktop's own refresh rate;
+// else any.
 std::optional<SDL_DisplayMode> FindExactMode(int width, int height) {
   SDL_DisplayMode desktop{};
   SDL_GetDesktopDisplayMode(0, &desktop);
+  const auto rank = [&](const SDL_DisplayMode& mode) {
+    if (mode.refresh_rate == kGameRefreshRate) return 2;
+    return mode.refresh_rate == desktop.refresh_rate ? 1 : 0;
+  };
   std::optional<SDL_DisplayMode> found;
   const int modes = SDL_GetNumDisplayModes(0);
   for (int i = 0; i < modes; ++i) {
     SDL_DisplayMode mode{};
     if (SDL_GetDisplayMode(0, i, &mode) != 0 || mode.w != width || mode.h != height) continue;
-    if (!found || mode.refresh_rate == desktop.refresh_rate) found = mode;
-    if (mode.refresh_rate == desktop.refresh_rate) break;
+    if (!found || rank(mode) > rank(*found)) found = mode;
   }
   return found;
 }
@@ -96,7 +103,7 @@ FlipPacer::Clock::duration RefreshPeriod(SDL_Window* window) {
   int rate = 0;
   if (SDL_GetWindowDisplayMode(window, &mode) == 0) rate = mode.refresh_rate;
   if (rate <= 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0) rate = mode.refresh_rate;
-  if (rate <= 0) rate = kFallbackRefreshRate;
+  if (rate <= 0) rate = kGameRefreshRate;
   return std::chrono::duration_cast<FlipPacer::Clock::duration>(std::chrono::seconds(1)) / rate;
 }
 
@@ -147,14 +154,15 @@ void PresentAndPace() {
     CopyBackToFront();
     return;
   }
-  const auto began = FlipPacer::Clock::now();
-  SDL_RenderPresent(display.renderer);
   if constexpr (kInBrowser) {
+    SDL_RenderPresent(display.renderer);
     WaitForTheBrowser();
     return;
   }
-  const auto ended = FlipPacer::Clock::now();
-  std::this_thread::sleep_for(display.pacer->WaitAfterPresent(began, ended));
+  std::this_thread::sleep_for(display.pacer->WaitBeforePresent(FlipPacer::Clock::now()));
+  const auto began = FlipPacer::Clock::now();
+  SDL_RenderPresent(display.renderer);
+  display.pacer->Presented(began, FlipPacer::Clock::now());
 }
 
 // A pass without a picture (no focus) still takes one beat, or the game would race on unseen,

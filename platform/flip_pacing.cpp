@@ -3,45 +3,88 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
 
-FlipPacer::Clock::duration FlipPacer::WaitAfterPresent(Clock::time_point began,
-                                                       Clock::time_point ended) {
-  // Drawing the picture inside the present takes a few milliseconds at most, more on a busy
-  // machine; a present that took half a period waited for the driver's blank (or was held up as
-  // long, and its picture went out as late as with a blank). Then the driver paces: the next
-  // present is called three quarters of a period after this one began, or at once if that has
-  // passed, and waits for the driver's next blank itself, whether that comes a little sooner
-  // than our period (Xvfb's 16.0 ms against 16.7) or later. While the driver paces, a present
-  // that waited a quarter of a period (called late in the driver's period) still counts.
-  const Clock::duration took = ended - began;
-  if (took >= period_ / 2 || (followingDriver_ && took >= period_ / 4)) {
-    beat_ = ended;
+using Duration = FlipPacer::Clock::duration;
+
+// Whole refreshes in `span`, the nearest count, a half counting up.
+Duration::rep NearestRefreshes(Duration span, Duration refresh) {
+  return (span + refresh / 2) / refresh;
+}
+
+}  // namespace
+
+void FlipPacer::StartAt(Clock::time_point now) {
+  // The first picture starts the grid; so does a clock that went back (a late picture counts on
+  // the refresh nearest to it, which may lie a little ahead), which would otherwise leave the
+  // next refresh far ahead, and one that jumped on or a stall more than a beat past the refresh
+  // due: when the last picture went out is then unknown, so the next waits a refresh, as a
+  // blank would have it.
+  if (started_ && now >= lastRefresh_ - refresh_ && now <= NextRefresh() + kBeat) return;
+  started_ = true;
+  lastRefresh_ = now;
+}
+
+FlipPacer::Clock::time_point FlipPacer::NextRefresh() const {
+  // A beat that falls within a sixteenth of a refresh before one counts as on it, so that the
+  // rounding of the two periods to whole nanoseconds does not add a refresh now and then.
+  const Duration untilBeat = kBeat - beatLag_ - refresh_ / 16;
+  const Duration::rep refreshes =
+      std::max<Duration::rep>(1, (untilBeat + refresh_ - Duration(1)) / refresh_);
+  return lastRefresh_ + refreshes * refresh_;
+}
+
+void FlipPacer::CountPictureAt(Clock::time_point shown, bool onOwnGrid) {
+  const Duration::rep refreshes =
+      std::max<Duration::rep>(1, NearestRefreshes(shown - lastRefresh_, refresh_));
+  lastRefresh_ = onOwnGrid ? lastRefresh_ + refreshes * refresh_ : shown;
+  // How long before this refresh the next beat came; a picture early for its beat (a driver
+  // whose blanks come a little sooner) counts as on it. Beats that passed meanwhile are skipped.
+  const Duration slack = refresh_ / 16;
+  const Duration lag = std::max(refreshes * refresh_ - (kBeat - beatLag_), -slack);
+  beatLag_ = lag - (lag + slack) / kBeat * kBeat;
+}
+
+FlipPacer::Clock::duration FlipPacer::WaitBeforePresent(Clock::time_point now) {
+  if (!started_) return Duration::zero();
+  StartAt(now);
+  // A driver that waits is called within the refresh before the one the picture belongs on, and
+  // waits for it itself; half a refresh early leaves room for its rhythm to differ a little.
+  const Clock::time_point presentAt =
+      NextRefresh() - (followingDriver_ ? refresh_ / 2 : Duration{});
+  return std::max(Duration::zero(), presentAt - now);
+}
+
+void FlipPacer::Presented(Clock::time_point began, Clock::time_point ended) {
+  const Duration took = ended - began;
+  if (!started_) {
     started_ = true;
-    followingDriver_ = true;
-    return std::max(Clock::duration::zero(), began + period_ * 3 / 4 - ended);
+    followingDriver_ = took >= refresh_ / 2;
+    lastRefresh_ = ended;
+    return;
   }
-  // The driver did not wait: our own grid goes on from this picture, or, after the driver paced,
-  // starts from it.
-  if (followingDriver_) beat_ = ended;
-  followingDriver_ = false;
-  return WaitForNextBeat(ended);
+  // Drawing the picture inside the present takes a few milliseconds at most, more on a busy
+  // machine; a present that took half a refresh waited for the driver's blank. While the driver
+  // paces, a quarter counts, and so does a present that came back near the refresh it was meant
+  // for: called late by a slow pass, it had little to wait.
+  const bool waited = followingDriver_
+                          ? took >= refresh_ / 4 || ended >= NextRefresh() - refresh_ / 4
+                          : took >= refresh_ / 2;
+  if (waited || followingDriver_) {
+    // The driver showed the picture when its present returned; one that did not wait, though it
+    // had, starts our own grid again from there.
+    CountPictureAt(ended, false);
+    followingDriver_ = waited;
+    return;
+  }
+  CountPictureAt(began, true);
 }
 
 FlipPacer::Clock::duration FlipPacer::WaitForNextBeat(Clock::time_point now) {
-  // The first picture starts the grid; so does a clock that went back, which would otherwise
-  // leave the next beat far ahead.
-  if (!started_ || beat_ > now + period_ / 2) {
-    beat_ = now;
-    started_ = true;
-  }
-  // The first beat of the grid at least half a period from now: a picture a little late is
-  // followed by one on the next beat, one later than that (a slow pass, a stall, a clock that
-  // jumped on) by one on the beat after; beats that were missed are skipped, never made up.
-  const Clock::duration ahead = now + period_ / 2 - beat_;
-  const auto beats =
-      ahead <= Clock::duration::zero() ? 1 : (ahead + period_ - Clock::duration(1)) / period_;
-  beat_ += beats * period_;
-  return beat_ - now;
+  StartAt(now);
+  const Duration wait = std::max(Duration::zero(), NextRefresh() - now);
+  CountPictureAt(now + wait, true);
+  return wait;
 }
 
 }  // namespace platform

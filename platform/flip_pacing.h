@@ -1,18 +1,21 @@
 #pragma once
-// Pacing of the flip like a vertical blank, whatever the driver's present does: one picture a
-// beat at most, never two within half a period, a beat that was missed never made up.
-// - A present that came back at once showed its picture then, and the pacer waits for the next
-//   beat of its own grid that is at least half a period away. The grid runs on by whole periods
-//   from where it started, so sleeps that oversleep do not slow the game down, and after a late
-//   picture (a slow pass, a stall, a clock that jumped) the next one comes on the grid again,
-//   the missed beats skipped.
-// - A present that took half a period or more waited for the driver's vertical blank: the
-//   driver paces. The next present is called three quarters of a period after this one began
-//   (at once, after a present that long), and waits for the driver's next blank itself, even
-//   if the driver's rhythm is a little faster than the period (Xvfb's is 16.0 ms against 16.7).
-//   A present that, called so, does not wait starts our own grid again.
-// - A pass that shows nothing (the game without the input focus) waits for the next beat too,
-//   so the game keeps its pace instead of racing.
+// Pacing of the flip like the vertical blank of an 800 × 600 display at 60 Hz, the beat the
+// game's speeds were made for, on whatever display the picture is shown: one picture a beat,
+// each on a refresh of the real display, as many refreshes apart as the beats allow (at 144 Hz
+// 3, 2, 3, 2, 2 …), never two for one beat, and a missed beat skipped, never made up. A display
+// slower than 60 Hz gets one picture a refresh.
+// - The wait comes before the present, so the pass that follows a picture has every moment up to
+//   the refresh it is meant for; only a pass longer than that misses it.
+// - A present that waited for the driver's blank (it took half a refresh or more) puts the
+//   driver in charge: the next present is called half a refresh before the refresh it belongs on
+//   and waits for that refresh itself, whether the driver's rhythm is a little faster than the
+//   display reports (Xvfb's 16.0 ms against 16.7) or slower. One that, called so, comes back at
+//   once starts our own grid again.
+// - Otherwise the pacer keeps a grid of refreshes of its own from the first picture, on which
+//   sleeps that oversleep do not add up, and presents on it; a picture that came late counts on
+//   the nearest refresh of the grid, so the next one is at least half a refresh after it.
+// - A pass that shows nothing (the game without the input focus) takes its beat too, so the game
+//   keeps its pace instead of racing.
 #include <chrono>
 
 namespace platform {
@@ -21,17 +24,31 @@ class FlipPacer {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit FlipPacer(Clock::duration period) : period_(period) {}
+  // One beat of the 800 × 600 mode's 60 Hz.
+  static constexpr Clock::duration kBeat =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / 60;
 
-  // How long to wait after a present that began at `began` and returned at `ended`.
-  Clock::duration WaitAfterPresent(Clock::time_point began, Clock::time_point ended);
+  explicit FlipPacer(Clock::duration refresh) : refresh_(refresh) {}
 
-  // How long to wait, at `now`, for the next beat after a pass that presented nothing.
+  // How long to wait, at `now`, before presenting the next picture.
+  Clock::duration WaitBeforePresent(Clock::time_point now);
+  // The present of that picture began at `began` and returned at `ended`.
+  void Presented(Clock::time_point began, Clock::time_point ended);
+
+  // How long to wait, at `now`, for the next beat after a pass that presents nothing.
   Clock::duration WaitForNextBeat(Clock::time_point now);
 
  private:
-  Clock::duration period_;
-  Clock::time_point beat_{};  // the beat of the last picture, or of the one waited for
+  // The refresh the next picture belongs on: the first whose beat has come.
+  Clock::time_point NextRefresh() const;
+  // A picture shown at `shown`: on the nearest refresh of our own grid, or, when the driver
+  // showed it, on the driver's refresh that ended at `shown`.
+  void CountPictureAt(Clock::time_point shown, bool onOwnGrid);
+  void StartAt(Clock::time_point now);
+
+  Clock::duration refresh_;
+  Clock::time_point lastRefresh_{};  // the refresh of the last picture, or of the last beat kept
+  Clock::duration beatLag_{};        // how long before that refresh its beat came
   bool started_ = false;
   bool followingDriver_ = false;  // the last present waited for the driver's blank
 };

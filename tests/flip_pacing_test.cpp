@@ -1,7 +1,8 @@
 // The flip's pacing against scripted drivers: a clock that only moves when the script says so,
-// a present that returns at once or waits for a blank of its own, a game whose pass sometimes
-// runs late, sleeps that sometimes oversleep. Whatever the driver does, pictures must come as
-// they would from a vertical blank: on a grid of beats, one picture a beat at most, a missed beat
+// a present that returns at once or waits for a blank of its own, displays of other refresh
+// rates, a game whose pass is slow or sometimes runs late, sleeps that sometimes oversleep.
+// Whatever the driver does, pictures must come as they would from the 60 Hz vertical blank of
+// an 800 × 600 display: one picture a beat, each on a refresh of the real display, a missed beat
 // skipped and never made up, never two pictures within half a period.
 #include "platform/flip_pacing.h"
 
@@ -23,7 +24,8 @@ using Duration = FlipPacer::Clock::duration;
 using TimePoint = FlipPacer::Clock::time_point;
 
 constexpr Duration Period = 16'667us;  // 60 Hz, as the game assumes when the screen reports none
-constexpr Duration Work = 1ms;         // the game's own share of a pass
+constexpr Duration Beat = FlipPacer::kBeat;
+constexpr Duration Work = 1ms;  // the game's own share of a pass
 constexpr Duration QuickPresent = 50us;
 
 // A driver's present: when a present called at `now`, in pass `pass`, returns.
@@ -58,6 +60,7 @@ Present WaitsForThePictureBefore(Duration blank) {
 struct Regime {
   std::string name;
   Present present;
+  Duration refresh = Period;  // the display's, as it reports it
   std::function<Duration(int pass)> work = [](int) { return Work; };
   std::function<Duration(int pass)> oversleep = [](int) { return 0ms; };
   std::function<Duration(int pass)> clockJump = [](int) { return 0ms; };
@@ -69,34 +72,36 @@ struct Regime {
 void PrintTo(const Regime& regime, std::ostream* out) { *out << regime.name; }
 
 struct Played {
-  std::vector<TimePoint> presents;  // when each present began, on a clock that never jumps
-  std::vector<Duration> waits;      // what the pacer asked for after each pass
+  // When each present began and returned (a driver that waits shows the picture then), on a
+  // clock that never jumps.
+  std::vector<TimePoint> presents;
+  std::vector<TimePoint> returns;
+  std::vector<Duration> waits;  // what the pacer asked for in each pass
 };
 
-// Plays `passes` passes of the game: its work, then the flip (present, then the pacer's wait).
-// A pass for which `shows` says no presents nothing, as without the input focus. The pacer reads
-// a clock that may jump; the driver and the player's eye go by real time.
+// Plays `passes` passes of the game: its work, then the flip (the pacer's wait, then the
+// present). A pass for which `shows` says no presents nothing, as without the input focus. The
+// pacer reads a clock that may jump; the driver and the player's eye go by real time.
 Played PlayPasses(
     const Regime& regime, int passes,
     std::function<bool(int pass)> shows = [](int) { return true; }) {
-  FlipPacer pacer(Period);
+  FlipPacer pacer(regime.refresh);
   Played played;
   TimePoint now{1s};
   Duration jumped{};
   for (int pass = 0; pass < passes; ++pass) {
     jumped += regime.clockJump(pass);
     now += regime.work(pass) + regime.clockJump(pass);
-    Duration wait;
-    if (shows(pass)) {
-      played.presents.push_back(now - jumped);
-      const TimePoint began = now;
-      now = regime.present(now - jumped, pass) + jumped;
-      wait = pacer.WaitAfterPresent(began, now);
-    } else {
-      wait = pacer.WaitForNextBeat(now);
-    }
+    const bool presents = shows(pass);
+    const Duration wait = presents ? pacer.WaitBeforePresent(now) : pacer.WaitForNextBeat(now);
     played.waits.push_back(wait);
     now += wait + regime.oversleep(pass);
+    if (!presents) continue;
+    played.presents.push_back(now - jumped);
+    const TimePoint began = now;
+    now = regime.present(now - jumped, pass) + jumped;
+    played.returns.push_back(now - jumped);
+    pacer.Presented(began, now);
   }
   return played;
 }
@@ -141,8 +146,10 @@ TEST_P(EveryRegime, PresentsKeepTheBeat) {
 
 bool EveryThird(int pass) { return pass % 3 == 0; }
 bool Irregularly(int pass) { return (pass * 7919) % 13 < 6; }  // about half, in no rhythm
-// Late by 11 ms: past the floor of half a period, so the beat must be skipped.
-Duration LateEverySeventh(int pass) { return pass % 7 == 0 ? 12ms : Work; }
+// A pass of 12 ms: longer than half a period, still inside one.
+Duration SlowEverySeventh(int pass) { return pass % 7 == 0 ? 12ms : Work; }
+// A pass of 20 ms: past the refresh its picture was meant for, which is lost.
+Duration LateEverySeventh(int pass) { return pass % 7 == 0 ? 20ms : Work; }
 
 INSTANTIATE_TEST_SUITE_P(
     FlipPacing, EveryRegime,
@@ -160,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         Regime{.name = "SomeSleepsOversleepByHalfAPeriodAndMore",
                .present = Immediate,
                .oversleep = [](int pass) { return pass % 10 == 0 ? 12ms : 0ms; }},
+        Regime{.name = "SomePassesAreSlow", .present = Immediate, .work = SlowEverySeventh},
+        Regime{.name = "SomePassesAreSlowWithADriverThatWaits",
+               .present = BlankEvery(16ms),
+               .work = SlowEverySeventh},
         Regime{.name = "SomePassesRunLate",
                .present = Immediate,
                .work = LateEverySeventh,
@@ -187,25 +198,135 @@ INSTANTIATE_TEST_SUITE_P(
                .clockJump = [](int pass) { return pass % 100 == 50 ? 3600s : 0s; }}),
     [](const auto& info) { return info.param.name; });
 
-// With a driver that never waits, pictures stay on a grid of whole periods. After a late pass
-// the next picture comes on the first beat at least half a period away: the missed beats are
-// skipped, and no picture comes sooner to make them up.
+// Displays of other rates. The game's speeds are those of a 60 Hz blank, so on a display of
+// 60 Hz or more it gets one picture a beat of 1/60 s, each on the first refresh of its beat,
+// the refreshes between two pictures as even as the rate allows; under 60 Hz one picture a
+// refresh. Whether the driver waits for its blank or the pacer's grid stands in for it.
+struct Display {
+  std::string name;
+  int rate;  // Hz
+  bool driverWaits = true;
+  std::function<Duration(int pass)> work = [](int) { return Work; };
+  std::vector<long> refreshesApart;  // what the intervals between pictures may be
+  double picturesPerSecond = 60;
+};
+
+void PrintTo(const Display& display, std::ostream* out) { *out << display.name; }
+
+class EveryDisplay : public ::testing::TestWithParam<Display> {};
+
+TEST_P(EveryDisplay, PicturesComeOnTheRefreshesOfA60HzBeat) {
+  const Display& display = GetParam();
+  const Duration refresh = std::chrono::duration_cast<Duration>(1s) / display.rate;
+  const Played played =
+      PlayPasses(Regime{.name = display.name,
+                        .present = display.driverWaits ? BlankEvery(refresh) : Present(Immediate),
+                        .refresh = refresh,
+                        .work = display.work},
+                 1200);
+  // A driver that waits shows the picture when its present returns, one that does not when it
+  // is called. The first picture starts the pacer's grid when it returns, so the pictures are
+  // counted from the second.
+  const std::vector<TimePoint> shown(
+      (display.driverWaits ? played.returns : played.presents).begin() + 1,
+      (display.driverWaits ? played.returns : played.presents).end());
+  const std::vector<Duration> intervals = Intervals(shown);
+  for (std::size_t i = 0; i < intervals.size(); ++i) {
+    ASSERT_EQ(intervals[i] % refresh, 0ns)
+        << "picture " << i + 2 << " came " << Milliseconds(intervals[i]) << " after the one before";
+    ASSERT_TRUE(std::ranges::count(display.refreshesApart, intervals[i] / refresh))
+        << "picture " << i + 2 << " came " << intervals[i] / refresh
+        << " refreshes after the one before";
+  }
+  const double seconds = std::chrono::duration<double>(shown.back() - shown.front()).count();
+  EXPECT_NEAR((shown.size() - 1) / seconds, display.picturesPerSecond,
+              display.picturesPerSecond / 200);
+  if (display.picturesPerSecond != 60) return;
+  // Each picture on the first refresh of a beat of its own: how far each comes after its beat
+  // spreads over less than a refresh (and the rounding of the periods), or two pictures would
+  // share a beat or one would be a refresh late.
+  std::vector<Duration> fromItsBeat;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    fromItsBeat.push_back(shown[i] - shown.front() - static_cast<long>(i) * Beat);
+  const auto [earliest, latest] = std::ranges::minmax(fromItsBeat);
+  EXPECT_LT(latest - earliest, refresh + refresh / 8) << Milliseconds(latest - earliest);
+}
+
+// A pass of 10 to 15 ms: well inside a refresh at 60 Hz, yet most of it.
+Duration SlowPass(int pass) { return 10ms + (pass * 7 % 6) * 1ms; }
+
+INSTANTIATE_TEST_SUITE_P(
+    FlipPacing, EveryDisplay,
+    ::testing::Values(
+        Display{.name = "At50Hz", .rate = 50, .refreshesApart = {1}, .picturesPerSecond = 50},
+        Display{.name = "At60Hz", .rate = 60, .refreshesApart = {1}},
+        Display{
+            .name = "At60HzWithSlowPasses", .rate = 60, .work = SlowPass, .refreshesApart = {1}},
+        Display{.name = "At60HzWithPassesLongerThanARefresh",
+                .rate = 60,
+                .work = [](int) { return 20ms; },
+                .refreshesApart = {2},
+                .picturesPerSecond = 30},
+        Display{.name = "At75Hz", .rate = 75, .refreshesApart = {1, 2}},
+        Display{.name = "At90Hz", .rate = 90, .refreshesApart = {1, 2}},
+        Display{.name = "At120Hz", .rate = 120, .refreshesApart = {2}},
+        Display{.name = "At144Hz", .rate = 144, .refreshesApart = {2, 3}},
+        Display{.name = "At144HzWithPassesOfMostOfARefresh",
+                .rate = 144,
+                .work = [](int) { return 6500us; },
+                .refreshesApart = {2, 3}},
+        Display{.name = "At165Hz", .rate = 165, .refreshesApart = {2, 3}},
+        Display{.name = "At240Hz", .rate = 240, .refreshesApart = {4}},
+        Display{.name = "At50HzWithoutWaiting",
+                .rate = 50,
+                .driverWaits = false,
+                .refreshesApart = {1},
+                .picturesPerSecond = 50},
+        Display{.name = "At75HzWithoutWaiting",
+                .rate = 75,
+                .driverWaits = false,
+                .refreshesApart = {1, 2}},
+        Display{.name = "At144HzWithoutWaiting",
+                .rate = 144,
+                .driverWaits = false,
+                .refreshesApart = {2, 3}},
+        Display{.name = "At240HzWithoutWaiting",
+                .rate = 240,
+                .driverWaits = false,
+                .refreshesApart = {4}}),
+    [](const auto& info) { return info.param.name; });
+
+// With a driver that never waits, pictures stay on a grid of whole periods, and a pass that
+// ends before its picture's refresh keeps it. One that runs past it presents at once, and the
+// next picture comes on the first refresh of the grid at least half a period away: the missed
+// beats are skipped, and no picture comes sooner to make them up. A pass more than a beat past
+// its refresh (a stall, for the pacer no different from a clock that jumped on) presents one
+// refresh after it ends, as a blank would have it, and the grid goes on from there.
 TEST(FlipPacing, AfterALatePassTheNextPictureComesOnTheGrid) {
-  for (const Duration lateBy : {3ms, 7ms, 12ms, 40ms, 500ms}) {
-    const auto work = [&](int pass) { return pass % 10 == 5 ? Work + lateBy : Work; };
+  struct Case {
+    Duration pass;
+    Duration toItsPicture;  // from the picture before the long pass to the long pass's picture
+    Duration toTheNextOne;  // from that one to the next
+  };
+  const Duration ended = QuickPresent;  // the long pass starts when the present before returns
+  for (const Case& c : {
+           Case{4ms, Period, Period},
+           Case{16ms, Period, Period},
+           Case{20ms, ended + 20ms, 2 * Period - (ended + 20ms)},
+           Case{30ms, ended + 30ms, 3 * Period - (ended + 30ms)},
+           Case{40ms, ended + 40ms + Period, Period},
+           Case{500ms, ended + 500ms + Period, Period},
+       }) {
+    const auto work = [&](int pass) { return pass % 10 == 5 ? c.pass : Work; };
     const Played played =
         PlayPasses(Regime{.name = "late", .present = Immediate, .work = work}, 51);
     ExpectNoTwoPresentsWithinHalfAPeriod(played.presents);
-    const TimePoint first = played.presents[1];
-    for (std::size_t i = 2; i < played.presents.size(); ++i) {
-      const Duration offBeat = (played.presents[i] - first) % Period;
-      EXPECT_EQ(offBeat, i % 10 == 5 ? lateBy % Period : 0ms)
-          << Milliseconds(lateBy) << " late, present " << i;
-      // Skipping more than the missed beats would be a picture lost.
-      if (i % 10 == 6) {
-        EXPECT_LT(played.presents[i] - played.presents[i - 1], Period * 3 / 2)
-            << Milliseconds(lateBy) << " late, present " << i;
-      }
+    const std::vector<Duration> intervals = Intervals(played.presents);
+    for (std::size_t i = 1; i < intervals.size(); ++i) {
+      const Duration expected =
+          i % 10 == 4 ? c.toItsPicture : (i % 10 == 5 ? c.toTheNextOne : Period);
+      EXPECT_EQ(intervals[i], expected)
+          << "a pass of " << Milliseconds(c.pass) << ", present " << i + 1;
     }
   }
 }
@@ -220,13 +341,22 @@ TEST(FlipPacing, OversleepingDoesNotSlowTheGameDown) {
 }
 
 // A driver that waits for its blank sets the pace alone: one picture for each of its blanks,
-// at its own rhythm, whether a little faster or slower than the period the pacer assumes.
+// at its own rhythm, whether a little faster or slower than the period the pacer assumes, and
+// whatever the pass's length up to nearly a refresh: a slow machine's pass of 10 to 15 ms still
+// makes the next blank, as with plain vsync.
 TEST(FlipPacing, ADriverThatWaitsGetsAPictureEveryBlank) {
+  const auto slow = [](int pass) { return 10ms + (pass * 7 % 6) * 1ms; };
   for (const Duration blank : {Duration(16ms), Period, Duration(17ms)}) {
-    const Played played = PlayPasses(Regime{.name = "vsync", .present = BlankEvery(blank)}, 100);
-    const std::vector<Duration> intervals = Intervals(played.presents);
-    for (std::size_t i = 2; i < intervals.size(); ++i)
-      ASSERT_EQ(intervals[i], blank) << "blank " << Milliseconds(blank) << ", present " << i;
+    for (const auto& [kind, work] :
+         {std::pair<std::string, std::function<Duration(int)>>{"quick", [](int) { return Work; }},
+          {"10 to 15 ms", slow}}) {
+      const Played played =
+          PlayPasses(Regime{.name = "vsync", .present = BlankEvery(blank), .work = work}, 100);
+      const std::vector<Duration> intervals = Intervals(played.returns);
+      for (std::size_t i = 2; i < intervals.size(); ++i)
+        ASSERT_EQ(intervals[i], blank)
+            << "blank " << Milliseconds(blank) << ", " << kind << " passes, picture " << i + 1;
+    }
   }
 }
 
