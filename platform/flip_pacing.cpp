@@ -48,8 +48,9 @@ void FlipPacer::CountPictureAt(Clock::time_point shown, bool onOwnGrid) {
 FlipPacer::Clock::duration FlipPacer::WaitBeforePresent(Clock::time_point now) {
   if (!started_) return Duration::zero();
   StartAt(now);
-  // A driver that waits is called within the refresh before the one the picture belongs on, and
-  // waits for it itself; half a refresh early leaves room for its rhythm to differ a little.
+  // A driver that waits is called half a refresh before the one the picture belongs on, and
+  // waits for it itself: time for its own work on the picture (a software renderer draws it
+  // inside the present), and room for its rhythm to differ a little from the rate it reports.
   const Clock::time_point presentAt =
       NextRefresh() - (followingDriver_ ? refresh_ / 2 : Duration{});
   return std::max(Duration::zero(), presentAt - now);
@@ -65,10 +66,10 @@ void FlipPacer::Presented(Clock::time_point began, Clock::time_point ended) {
   }
   // Drawing the picture inside the present takes a few milliseconds at most, more on a busy
   // machine; a present that took half a refresh waited for the driver's blank. While the driver
-  // paces, a quarter counts, and so does a present that came back near the refresh it was meant
-  // for: called late by a slow pass, it had little to wait.
+  // paces, a quarter counts, and so does a present that came back within an eighth of a refresh
+  // of the one it was meant for, or after it: called late by a slow pass, it had little to wait.
   const bool waited = followingDriver_
-                          ? took >= refresh_ / 4 || ended >= NextRefresh() - refresh_ / 4
+                          ? took >= refresh_ / 4 || ended >= NextRefresh() - refresh_ / 8
                           : took >= refresh_ / 2;
   if (waited || followingDriver_) {
     // The driver showed the picture when its present returned; one that did not wait, though it
