@@ -1,7 +1,10 @@
 // The display. The game draws in its own coordinates (800 × 600) through one SDL_Renderer with
 // vsync. Where the display offers a mode of that size the window switches to it, exclusive full
-// screen; elsewhere the window covers the desktop and the renderer's logical size scales the
-// picture up whole, centred, aspect kept and nearest neighbour, with black bars beside it.
+// screen; elsewhere the window covers the desktop and the picture is scaled up whole, centred,
+// aspect kept, with black bars beside it (picture_fit.h): by a whole factor the renderer's
+// logical size does it, nearest neighbour; by any other the game draws into a texture at the
+// next whole factor above, which the flip reduces smoothly onto the window, so that every game
+// pixel comes out the same size.
 // Sprites and glyphs are textures made once, so a frame is a clear and a few dozen copies.
 // Flip handles the window's events, waits for the refresh its picture belongs on and presents:
 // the 800 × 600 mode's 60 Hz beat on a display of any rate (flip_pacing.h). Without the input focus
@@ -20,6 +23,7 @@
 #include "platform/display_internal.h"
 #include "platform/flip_pacing.h"
 #include "platform/no_display.h"
+#include "platform/picture_fit.h"
 #include "platform/platform.h"
 #include "platform/stop_signals.h"
 #include "platform/testing.h"
@@ -37,6 +41,8 @@ struct Display {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* memoryBackBuffer = nullptr;  // the tests' display, instead of the window
+  SDL_Texture* enlarged = nullptr;  // the picture at a whole factor, when that is not the scale
+  PictureFit fit{};
   int width = 0;
   int height = 0;
   bool focused = false;
@@ -107,6 +113,47 @@ FlipPacer::Clock::duration RefreshPeriod(SDL_Window* window) {
   return std::chrono::duration_cast<FlipPacer::Clock::duration>(std::chrono::seconds(1)) / rate;
 }
 
+// The game draws into the enlarged picture, each of its pixels a square of whole screen pixels.
+void DrawIntoEnlarged() {
+  SDL_SetRenderTarget(display.renderer, display.enlarged);
+  SDL_RenderSetScale(display.renderer, static_cast<float>(display.fit.wholeFactor),
+                     static_cast<float>(display.fit.wholeFactor));
+}
+
+// Made again whenever the window's size changes or the renderer lost its textures.
+void FitPictureToWindow() {
+  SDL_Renderer* renderer = display.renderer;
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (display.enlarged) SDL_DestroyTexture(display.enlarged);
+  display.enlarged = nullptr;
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  display.fit = FitPicture(outputWidth, outputHeight, display.width, display.height);
+  if (display.fit.smooth) {
+    display.enlarged = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+        display.width * display.fit.wholeFactor, display.height * display.fit.wholeFactor);
+  }
+  // A renderer without target textures scales by nearest neighbour alone.
+  if (!display.enlarged) {
+    SDL_RenderSetLogicalSize(renderer, display.width, display.height);
+    return;
+  }
+  SDL_RenderSetLogicalSize(renderer, 0, 0);
+  SDL_SetTextureBlendMode(display.enlarged, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(display.enlarged, SDL_ScaleModeLinear);
+  DrawIntoEnlarged();
+}
+
+// The enlarged picture reduced smoothly onto the window, black around it.
+void ShowEnlarged() {
+  SDL_SetRenderTarget(display.renderer, nullptr);
+  SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(display.renderer);
+  const SDL_Rect onScreen = ToSdlRect(display.fit.onScreen);
+  SDL_RenderCopy(display.renderer, display.enlarged, nullptr, &onScreen);
+}
+
 void CopyBackToFront() {
   SDL_RenderFlush(display.renderer);
   SDL_BlitSurface(display.memoryBackBuffer, nullptr, memoryFrontBuffer, nullptr);
@@ -123,8 +170,10 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ComeBackToForeground();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display.focused = false;
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitPictureToWindow();
       break;
     case SDL_RENDER_DEVICE_RESET:  // each build lets go of the lost texture first
+      FitPictureToWindow();
       BuildSpriteTextures();
       BuildFontTexture();
       break;
@@ -159,10 +208,12 @@ void PresentAndPace() {
     WaitForTheBrowser();
     return;
   }
+  if (display.enlarged) ShowEnlarged();
   std::this_thread::sleep_for(display.pacer->WaitBeforePresent(FlipPacer::Clock::now()));
   const auto began = FlipPacer::Clock::now();
   SDL_RenderPresent(display.renderer);
   display.pacer->Presented(began, FlipPacer::Clock::now());
+  if (display.enlarged) DrawIntoEnlarged();
 }
 
 // A pass without a picture (no focus) still takes one beat, or the game would race on unseen,
@@ -211,7 +262,6 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
     if (!display.window) EndForWantOfDisplay("cannot open the game's window", SDL_GetError());
     display.renderer = OpenRenderer(display.window);
     if (!display.renderer) EndForWantOfDisplay("cannot draw in the game's window", SDL_GetError());
-    SDL_RenderSetLogicalSize(display.renderer, width, height);
     display.pacer.emplace(RefreshPeriod(display.window));
     SDL_ShowCursor(SDL_DISABLE);
   }
@@ -225,6 +275,7 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
   else
     SDL_RenderPresent(display.renderer);
   SDL_RenderClear(display.renderer);
+  if (display.window) FitPictureToWindow();
   BuildSpriteTextures();
   BuildFontTexture();
 #ifdef _WIN32
@@ -256,7 +307,8 @@ void ClearBackBuffer(Colour colour) {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   const SDL_Color c = ToSdlColour(colour);
-  if (outputWidth == display.width && outputHeight == display.height) {
+  // The enlarged picture, like an unscaled one, is all playfield.
+  if (display.enlarged || (outputWidth == display.width && outputHeight == display.height)) {
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer);
     return;
@@ -273,6 +325,7 @@ void ClearBackBuffer(Colour colour) {
 void CloseDown() {
   FreeFontTexture();
   FreeSprites();
+  if (display.enlarged) SDL_DestroyTexture(display.enlarged);
   if (display.renderer) SDL_DestroyRenderer(display.renderer);
 #ifdef _WIN32
   ReleaseWindowsLogoKeys();
