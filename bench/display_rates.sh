@@ -31,6 +31,7 @@ probes="$(realpath "$build/bench/libpresent_stamp_probe.so"):$(realpath "$build/
 shooter=$(realpath "$build/shooter")
 
 source bench/private_xvfb.sh
+source bench/game_window.sh
 game=""
 work=$(mktemp -d)
 cleanup() {
@@ -61,11 +62,7 @@ for condition in "${displays[@]}"; do
   (cd "$work/game" && SHOOTER_PRESENT_LOG="$log" SHOOTER_PROBE_RATE="$rate" \
     SHOOTER_PROBE_SLOWER_MS="$slower" LD_PRELOAD="$probes" exec "$shooter" >/dev/null) &
   game=$!
-  for _ in $(seq 400); do
-    xdotool search --onlyvisible --name '^Vollbild$' >/dev/null 2>&1 && break
-    kill -0 "$game" 2>/dev/null || { echo "display_rates.sh: the game ended before its window showed" >&2; exit 1; }
-    sleep 0.05
-  done
+  wait_for_game_window
   sleep 1.5
   before=$(player_x)
   xdotool keydown Right
@@ -74,12 +71,7 @@ for condition in "${displays[@]}"; do
   sleep 0.5
   after=$(player_x)
   sleep 1
-  xdotool keydown Escape
-  sleep 0.2
-  xdotool keyup Escape
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-  wait "$game" || { echo "display_rates.sh: the game exited with $?" >&2; exit 1; }
-  game=""
+  end_game_with_escape
   # Pictures a second from one second after the first present to the last.
   pictures=$(awk 'NR == 1 { first = $1 }
     $1 - first >= 1e9 { if (!n++) from = $1; to = $1 }

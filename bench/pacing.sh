@@ -35,6 +35,7 @@ cmake --build "$build" -j2 --target shooter present_stamp_probe sleep_jitter >/d
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
 
 source bench/private_xvfb.sh
+source bench/game_window.sh
 game=""
 loops=()
 work=$(mktemp -d)
@@ -71,18 +72,9 @@ for run in $(seq "$runs"); do
   log="$work/presents.$run"
   SHOOTER_PRESENT_LOG="$log" LD_PRELOAD="$probe" "$build/shooter" >/dev/null &
   game=$!
-  for _ in $(seq 400); do
-    xdotool search --onlyvisible --name '^Vollbild$' >/dev/null 2>&1 && break
-    kill -0 "$game" 2>/dev/null || { echo "pacing.sh: the game ended before its window showed" >&2; exit 1; }
-    sleep 0.05
-  done
+  wait_for_game_window
   play
-  xdotool keydown Escape
-  sleep 0.2
-  xdotool keyup Escape
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-  wait "$game" || { echo "pacing.sh: the game exited with $?" >&2; exit 1; }
-  game=""
+  end_game_with_escape
   # Intervals between the beginnings of presents, from half a second after the first present
   # (the start-up's black picture and the first passes) to the last; ranks are nearest-rank.
   awk -v run="$run" '
