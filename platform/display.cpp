@@ -120,16 +120,27 @@ void DrawIntoEnlarged() {
                      static_cast<float>(display.fit.wholeFactor));
 }
 
-// Made again whenever the window's size changes or the renderer lost its textures.
-void FitPictureToWindow() {
+bool EnlargedFits() {
+  int width = 0, height = 0;
+  return display.enlarged && display.fit.smooth &&
+         SDL_QueryTexture(display.enlarged, nullptr, nullptr, &width, &height) == 0 &&
+         width == display.width * display.fit.wholeFactor &&
+         height == display.height * display.fit.wholeFactor;
+}
+
+// Fitted again whenever the window's size changes; the enlarged picture is kept while its size
+// still serves, and made anew after the renderer lost its textures.
+void FitPictureToWindow(bool texturesLost) {
   SDL_Renderer* renderer = display.renderer;
-  SDL_SetRenderTarget(renderer, nullptr);
-  if (display.enlarged) SDL_DestroyTexture(display.enlarged);
-  display.enlarged = nullptr;
+  SDL_SetRenderTarget(renderer, nullptr);  // the window's size, not the enlarged picture's
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   display.fit = FitPicture(outputWidth, outputHeight, display.width, display.height);
-  if (display.fit.smooth) {
+  if (texturesLost || !EnlargedFits()) {
+    if (display.enlarged) SDL_DestroyTexture(display.enlarged);
+    display.enlarged = nullptr;
+  }
+  if (display.fit.smooth && !display.enlarged) {
     display.enlarged = SDL_CreateTexture(
         renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
         display.width * display.fit.wholeFactor, display.height * display.fit.wholeFactor);
@@ -170,10 +181,10 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ComeBackToForeground();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display.focused = false;
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitPictureToWindow();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitPictureToWindow(false);
       break;
     case SDL_RENDER_DEVICE_RESET:  // each build lets go of the lost texture first
-      FitPictureToWindow();
+      FitPictureToWindow(true);
       BuildSpriteTextures();
       BuildFontTexture();
       break;
@@ -275,7 +286,7 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
   else
     SDL_RenderPresent(display.renderer);
   SDL_RenderClear(display.renderer);
-  if (display.window) FitPictureToWindow();
+  if (display.window) FitPictureToWindow(false);
   BuildSpriteTextures();
   BuildFontTexture();
 #ifdef _WIN32

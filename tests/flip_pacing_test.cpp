@@ -207,6 +207,7 @@ struct Display {
   int rate;  // Hz
   bool driverWaits = true;
   std::function<Duration(int pass)> work = [](int) { return Work; };
+  std::function<Duration(int pass)> oversleep = [](int) { return 0ms; };
   std::vector<long> refreshesApart;  // what the intervals between pictures may be
   double picturesPerSecond = 60;
 };
@@ -222,14 +223,14 @@ TEST_P(EveryDisplay, PicturesComeOnTheRefreshesOfA60HzBeat) {
       PlayPasses(Regime{.name = display.name,
                         .present = display.driverWaits ? BlankEvery(refresh) : Present(Immediate),
                         .refresh = refresh,
-                        .work = display.work},
+                        .work = display.work,
+                        .oversleep = display.oversleep},
                  1200);
   // A driver that waits shows the picture when its present returns, one that does not when it
-  // is called. The first picture starts the pacer's grid when it returns, so the pictures are
-  // counted from the second.
-  const std::vector<TimePoint> shown(
-      (display.driverWaits ? played.returns : played.presents).begin() + 1,
-      (display.driverWaits ? played.returns : played.presents).end());
+  // is called. The first pictures start the pacer's grid and find out whether the driver waits,
+  // so the pictures are counted from the fourth.
+  const std::vector<TimePoint>& all = display.driverWaits ? played.returns : played.presents;
+  const std::vector<TimePoint> shown(all.begin() + 3, all.end());
   const std::vector<Duration> intervals = Intervals(shown);
   for (std::size_t i = 0; i < intervals.size(); ++i) {
     ASSERT_EQ(intervals[i] % refresh, 0ns)
@@ -274,6 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
         Display{.name = "At144HzWithPassesOfMostOfARefresh",
                 .rate = 144,
                 .work = [](int) { return 6500us; },
+                .refreshesApart = {2, 3}},
+        Display{.name = "At144HzWithSleepsThatOversleep",
+                .rate = 144,
+                .oversleep = [](int pass) { return pass % 3 ? 1ms : 3ms; },
                 .refreshesApart = {2, 3}},
         Display{.name = "At165Hz", .rate = 165, .refreshesApart = {2, 3}},
         Display{.name = "At240Hz", .rate = 240, .refreshesApart = {4}},
