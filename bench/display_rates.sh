@@ -6,16 +6,19 @@
 # second over the run and how far the player moved in a 1 s hold of Right, read from
 # screenshots before and after (the player is a sprite of a colour found nowhere else).
 # A display written RATE+MS has every pass MS milliseconds slower, as on a slow machine.
-# Usage: bench/display_rates.sh [--keep DIR] [build, default build] [DISPLAY...]
-#   displays default to: 60 75 120 144 60+10
+# Usage: bench/display_rates.sh [--keep DIR] [--binary FILE] [build, default build] [DISPLAY...]
+#   displays default to: 60 75 120 144 60+10; --binary measures another shooter (an older build,
+#   for a comparison) with the build's probes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 keep=""
+binary=""
 displays=()
 while [ $# -gt 0 ]; do
   case $1 in
     --keep) keep=$2; shift 2 ;;
+    --binary) binary=$(realpath "$2"); shift 2 ;;
     -*) echo "display_rates.sh: unknown option $1" >&2; exit 2 ;;
     [0-9]*) displays+=("$1"); shift ;;
     *) build=$1; shift ;;
@@ -28,7 +31,7 @@ tools/install-packages.sh build-essential cmake libsdl2-dev xvfb xdotool x11-app
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter present_stamp_probe refresh_probe >/dev/null
 probes="$(realpath "$build/bench/libpresent_stamp_probe.so"):$(realpath "$build/bench/librefresh_probe.so")"
-shooter=$(realpath "$build/shooter")
+shooter=${binary:-$(realpath "$build/shooter")}
 
 source bench/private_xvfb.sh
 source bench/game_window.sh

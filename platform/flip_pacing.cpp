@@ -48,16 +48,24 @@ void FlipPacer::CountPictureAt(Clock::time_point shown, bool onOwnGrid) {
 FlipPacer::Clock::duration FlipPacer::WaitBeforePresent(Clock::time_point now) {
   if (!started_) return Duration::zero();
   StartAt(now);
-  // A driver that waits is called half a refresh before the one the picture belongs on, and
-  // waits for it itself: time for its own work on the picture (a software renderer draws it
-  // inside the present), and room for its rhythm to differ a little from the rate it reports.
-  const Clock::time_point presentAt =
-      NextRefresh() - (followingDriver_ ? refresh_ / 2 : Duration{});
+  const Clock::time_point refresh = NextRefresh();
+  if (!followingDriver_) return std::max(Duration::zero(), refresh - now);
+  // A driver that waits is called within the refresh before the one the picture belongs on and
+  // waits for it itself. When that is the next refresh, at once, as with plain vsync, so that no
+  // sleep's late wake-up can make it miss its blank; yet not before three quarters of a refresh
+  // after the last present began, so that a driver that does not wait after all shows no two
+  // pictures much closer than that. Otherwise an eighth of a refresh past the refresh before,
+  // leaving the driver's own work on the picture (a software renderer draws it inside the
+  // present) and a late wake-up the rest.
+  const Clock::time_point presentAt = refresh - lastRefresh_ > refresh_
+                                          ? refresh - refresh_ * 7 / 8
+                                          : lastBegan_ + refresh_ * 3 / 4;
   return std::max(Duration::zero(), presentAt - now);
 }
 
 void FlipPacer::Presented(Clock::time_point began, Clock::time_point ended) {
   const Duration took = ended - began;
+  lastBegan_ = began;
   if (!started_) {
     started_ = true;
     followingDriver_ = took >= refresh_ / 2;

@@ -7,10 +7,11 @@
 // - The wait comes before the present, so the pass that follows a picture has every moment up to
 //   the refresh it is meant for; only a pass longer than that misses it.
 // - A present that waited for the driver's blank (it took half a refresh or more) puts the
-//   driver in charge: the next present is called half a refresh before the refresh it belongs
-//   on and waits for that refresh itself, whether the driver's rhythm is a little faster
-//   than the display reports (Xvfb's 16.0 ms against 16.7) or slower. One that, called so, comes
-//   back at once starts our own grid again.
+//   driver in charge: the next present is called within the refresh before the one it belongs
+//   on (at once after the pass when that is the next, as with plain vsync, but not before three
+//   quarters of a refresh after the last present began) and waits for that refresh itself,
+//   whether the driver's rhythm is a little faster than the display reports (Xvfb's 16.0 ms
+//   against 16.7) or slower. One that, called so, comes back at once starts our own grid again.
 // - Otherwise the pacer keeps a grid of refreshes of its own from the first picture, on which
 //   sleeps that oversleep do not add up, and presents on it; a picture that came late counts on
 //   the nearest refresh of the grid, so the next one is at least half a refresh after it.
@@ -48,6 +49,7 @@ class FlipPacer {
 
   Clock::duration refresh_;
   Clock::time_point lastRefresh_{};  // the refresh of the last picture, or of the last beat kept
+  Clock::time_point lastBegan_{};    // when the last present began
   Clock::duration beatLag_{};        // how long before that refresh its beat came
   bool started_ = false;
   bool followingDriver_ = false;  // the last present waited for the driver's blank

@@ -131,15 +131,16 @@ void ExpectNoTwoPresentsWithinHalfAPeriod(const std::vector<TimePoint>& presents
 class EveryRegime : public ::testing::TestWithParam<Regime> {};
 
 // Whatever the driver and the machine do: never two presents within half a period, never a wait
-// longer than the next beat but one, and, where passes keep up, the display's pace (within 5 %,
-// as a driver's blank of 16.0 ms is 4 % short of the period).
+// longer than the next beat but one, and, where passes keep up, the display's pace in the
+// pictures shown, when the presents return (within 5 %, as a driver's blank of 16.0 ms is 4 %
+// short of the period).
 TEST_P(EveryRegime, PresentsKeepTheBeat) {
   const Regime& regime = GetParam();
   const Played played = PlayPasses(regime, 600);
   ExpectNoTwoPresentsWithinHalfAPeriod(played.presents);
   EXPECT_LE(*std::max_element(played.waits.begin(), played.waits.end()), Period * 3 / 2);
   if (!regime.keepsRate) return;
-  const Duration median = Median(Intervals(played.presents));
+  const Duration median = Median(Intervals(played.returns));
   EXPECT_GE(median, Period * 95 / 100) << Milliseconds(median);
   EXPECT_LE(median, Period * 105 / 100) << Milliseconds(median);
 }
