@@ -7,9 +7,11 @@
 # (8.33 ms at the 60 Hz the game assumes when the screen reports no rate, as Xvfb does).
 # Last it prints how late this machine wakes a 15 ms sleep (bench/sleep_jitter.cpp): the floor
 # under the intervals' tail, which no pacer can beat.
-# Usage: bench/pacing.sh [--runs N] [--busy N] [--seconds S] [--keep DIR] [build, default build]
+# Usage: bench/pacing.sh [--runs N] [--busy N] [--seconds S] [--keep DIR] [--binary FILE]
+#                        [build, default build]
 #   --busy N  keeps N busy loops (sh -c 'while :; do :; done') running beside the game;
-#   --keep DIR  keeps each run's stamps ("began ended" in ns, one present a line) in DIR.
+#   --keep DIR  keeps each run's stamps ("began ended" in ns, one present a line) in DIR;
+#   --binary FILE  measures another shooter (an older build, for a comparison).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=1
@@ -17,12 +19,14 @@ busy=0
 play_seconds=10
 build=build
 keep=""
+binary=""
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --busy) busy=$2; shift 2 ;;
     --seconds) play_seconds=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
+    --binary) binary=$(realpath "$2"); shift 2 ;;
     -*) echo "pacing.sh: unknown option $1" >&2; exit 2 ;;
     *) build=$1; shift ;;
   esac
@@ -33,6 +37,7 @@ tools/install-packages.sh build-essential cmake libsdl2-dev xvfb xdotool
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target shooter present_stamp_probe sleep_jitter >/dev/null
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
+shooter=${binary:-$build/shooter}
 
 source bench/private_xvfb.sh
 source bench/game_window.sh
@@ -70,7 +75,7 @@ play() {
 printf '%-6s %8s %8s %8s %8s %8s %8s %12s\n' run presents median p1 p99 min max "under half"
 for run in $(seq "$runs"); do
   log="$work/presents.$run"
-  SHOOTER_PRESENT_LOG="$log" LD_PRELOAD="$probe" "$build/shooter" >/dev/null &
+  SHOOTER_PRESENT_LOG="$log" LD_PRELOAD="$probe" "$shooter" >/dev/null &
   game=$!
   wait_for_game_window
   play
