@@ -4,10 +4,14 @@
 #                     source package (once: it is kept in ~/.cache/shooter), and builds the static
 #                     folder build-web/: index.html and page.js (the page), shooter.js and
 #                     shooter.wasm (the game), shooter.data and shooter-data.js (the sprites, at
-#                     Data/ as the game names them) and icon.png (the game's icon)
-#   ./web.sh --serve  then serves build-web/ on http://127.0.0.1:8000/ until Ctrl+C
-#   ./web.sh --test   then plays it in headless Chromium (tests/web/)
+#                     Data/ as the game names them) and icon.png (the game's icon), each but the
+#                     icon also precompressed beside itself (.gz and .br)
+#   ./web.sh --serve  then serves build-web/ compressed, as a real host does, on
+#                     http://127.0.0.1:8000/ until Ctrl+C
+#   ./web.sh --test   then plays it in Chromium, Firefox ESR and WebKit (tests/web/) and names
+#                     the engines that failed
 set -euo pipefail
+shopt -s extglob
 cd "$(dirname "$0")"
 
 usage() {
@@ -28,7 +32,8 @@ esac
 # libsdl2-dev: the native SDL2 names the version to build for the browser, and draws the icon.
 tools/install-packages.sh cmake make emscripten node-acorn python3 build-essential libsdl2-dev
 if [[ $mode == test ]]; then
-    tools/install-packages.sh chromium
+    # Firefox and WebKit play in real windows on a private Xvfb screen.
+    tools/install-packages.sh chromium firefox-esr webkit2gtk-driver xvfb
     # Any Node with npm serves; Debian's only where the machine has none of its own.
     command -v npm >/dev/null || tools/install-packages.sh nodejs npm
 fi
@@ -39,7 +44,7 @@ sdl2_prefix=$(tools/web/build-sdl2.sh | tail -n 1)
 
 build=build-emscripten
 site=build-web
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSHOOTER_TESTS=OFF \
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DSHOOTER_TESTS=OFF \
     -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" >/dev/null
 cmake --build "$build" -j2 --target shooter
 # The tab's icon is drawn by the icon maker, built for this machine.
@@ -51,15 +56,26 @@ mkdir -p "$site"
 cp platform/web/index.html platform/web/page.js "$build/shooter.js" "$build/shooter.wasm" "$site/"
 "$build/host-icon-tool/make_icon" Data/Dude.bmp 32 "$site/icon.png"
 tools/web/pack-sprites.sh Data "$site"
-echo "built $site/: $(du -sb "$site" | cut -f1) bytes"
+node tools/web/compress.mjs "$site"
+echo "built $site/: $(cat "$site"/!(*.gz|*.br) | wc -c) bytes, $(cat "$site"/*.gz "$site"/icon.png | wc -c) gzip-compressed"
 
 case $mode in
     serve)
-        echo "serving the game on http://127.0.0.1:8000/ (Ctrl+C stops)"
-        exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$site"
+        exec node tools/web/serve.mjs "$site" 8000
         ;;
     test)
         (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-        node --test tests/web/
+        # One engine after the other, one test file at a time: the games' frame counts need the
+        # machine, and WebKitWebDriver serves one session at a time.
+        failed=()
+        for engine in chromium firefox webkit; do
+            echo "== the page in $engine"
+            SHOOTER_BROWSER=$engine node --test --test-concurrency=1 tests/web/ || failed+=("$engine")
+        done
+        if ((${#failed[@]})); then
+            echo "browser tests failed in: ${failed[*]}" >&2
+            exit 1
+        fi
+        echo "browser tests passed in chromium, firefox and webkit"
         ;;
 esac

@@ -15,7 +15,4 @@ inline constexpr bool kInBrowser = false;
 // The page's canvas as the game's window, at the game's own size; the page scales it.
 SDL_Window* OpenCanvasWindow(int width, int height, const char* title);
 
-// Gives control back to the browser and returns when its next animation frame begins.
-void WaitForAnimationFrame();
-
 }  // namespace platform

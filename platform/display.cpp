@@ -7,7 +7,8 @@
 // not wait. Without the input focus nothing is drawn or presented, yet each pass still takes a
 // beat. For the tests the window can be replaced by a surface in memory, drawn by SDL's software
 // renderer, with a second surface standing for the front buffer. In a browser the window is the
-// page's canvas and the flip waits for the browser's next animation frame (browser.cpp).
+// page's canvas, and the browser calls each pass on its animation frames (browser_main.cpp),
+// which are the pace: there the flip presents without waiting.
 #include <SDL.h>
 
 #include <cstddef>
@@ -131,17 +132,6 @@ void HandlePendingEvents() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
-// A page is shown and its keys handled only while the game waits, so in a browser every pass,
-// with a picture or without, hands control back until the browser's next animation frame, which
-// is also the pace. The key state changes meanwhile, so the focus changes that came with it are
-// taken in before the pass reads the keys. Only the browser build has the wait; its call stands
-// behind `if constexpr` here as well, so that a desktop build without optimisation, which keeps
-// this function though nothing calls it, does not look for it.
-void WaitForTheBrowser() {
-  if constexpr (kInBrowser) WaitForAnimationFrame();
-  HandlePendingEvents();
-}
-
 void PresentAndPace() {
   if (display.memoryBackBuffer) {
     CopyBackToFront();
@@ -149,10 +139,7 @@ void PresentAndPace() {
   }
   const auto began = FlipPacer::Clock::now();
   SDL_RenderPresent(display.renderer);
-  if constexpr (kInBrowser) {
-    WaitForTheBrowser();
-    return;
-  }
+  if constexpr (kInBrowser) return;
   const auto ended = FlipPacer::Clock::now();
   std::this_thread::sleep_for(display.pacer->WaitAfterPresent(began, ended));
 }
@@ -160,10 +147,7 @@ void PresentAndPace() {
 // A pass without a picture (no focus) still takes one beat, or the game would race on unseen,
 // taking a whole core.
 void KeepTheBeat() {
-  if constexpr (kInBrowser) {
-    WaitForTheBrowser();
-    return;
-  }
+  if constexpr (kInBrowser) return;
   if (display.pacer)
     std::this_thread::sleep_for(display.pacer->WaitForNextBeat(FlipPacer::Clock::now()));
 }

@@ -1,0 +1,207 @@
+// The three browser engines the page is played in, behind one small interface, so that every
+// test body runs unchanged in each: Chromium (headless) and Firefox ESR (a real window, since
+// headless Firefox has no WebGL) through puppeteer-core, and WebKit (WebKitGTK's MiniBrowser)
+// through W3C WebDriver with WebKitWebDriver. Firefox and WebKit get a private Xvfb screen.
+// The engine is chosen with SHOOTER_BROWSER (chromium, firefox or webkit; chromium by default).
+//
+// A driver offers: goto(url), evaluate(fn, ...args) (fn may return a promise), keyDown(key),
+// keyUp(key) (key names as in KeyboardEvent.code: 'ArrowRight', 'Space', 'Escape'),
+// click(selector), screenshot() (the viewport as PNG bytes, one pixel a CSS pixel),
+// onConsoleError(listener) where the engine reports its console, and close().
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+export const engineNames = { chromium: 'Chromium', firefox: 'Firefox ESR', webkit: 'WebKit' };
+export const engine = process.env.SHOOTER_BROWSER ?? 'chromium';
+if (!(engine in engineNames))
+  throw new Error(`SHOOTER_BROWSER=${engine}: not one of ${Object.keys(engineNames)}`);
+
+export function chromiumOptions(profile, viewport) {
+  return {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run'],
+    defaultViewport: { ...viewport, deviceScaleFactor: 1 },
+  };
+}
+
+// One Xvfb screen for this process, started at the first window and ended with the process.
+let screen;
+async function xvfbDisplay() {
+  screen ??= new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten',
+      'tcp'], { stdio: ['ignore', 'pipe', 'ignore'] });
+    process.on('exit', () => server.kill());
+    server.on('error', reject);
+    server.stdout.once('data', (number) => resolve(`:${String(number).trim()}`));
+  });
+  return screen;
+}
+
+// The environment of a browser shown on our Xvfb screen. MOZ_HEADLESS, even empty, would keep
+// Firefox from showing its window.
+async function windowEnvironment() {
+  const environment = { ...process.env, DISPLAY: await xvfbDisplay() };
+  delete environment.MOZ_HEADLESS;
+  delete environment.WAYLAND_DISPLAY;
+  return environment;
+}
+
+class PuppeteerDriver {
+  static async launch(profile, viewport) {
+    const driver = new PuppeteerDriver();
+    driver.browser = await puppeteer.launch(engine === 'chromium'
+      ? chromiumOptions(profile, viewport)
+      : {
+        browser: 'firefox',
+        executablePath: '/usr/bin/firefox-esr',
+        headless: false,
+        userDataDir: profile,
+        env: await windowEnvironment(),
+        defaultViewport: { ...viewport, deviceScaleFactor: 1 },
+      });
+    driver.page = await driver.browser.newPage();
+    await driver.page.setViewport({ ...viewport, deviceScaleFactor: 1 });
+    return driver;
+  }
+
+  onConsoleError(listener) {
+    this.page.on('console', (message) => {
+      if (message.type() === 'error') listener(message.text());
+    });
+  }
+
+  goto(url) { return this.page.goto(url, { waitUntil: 'load' }); }
+  evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+  keyDown(key) { return this.page.keyboard.down(key); }
+  keyUp(key) { return this.page.keyboard.up(key); }
+  click(selector) { return this.page.click(selector); }
+  async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
+  close() { return this.browser.close(); }
+}
+
+// W3C WebDriver's code points for the keys the game reads.
+const webDriverKeys = {
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Space: '\uE00D', Escape: '\uE00C', Tab: '\uE004',
+};
+
+async function freePort() {
+  const server = net.createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+class WebDriverDriver {
+  static async launch(profile, viewport) {
+    const driver = new WebDriverDriver();
+    const port = await freePort();
+    driver.process = spawn('WebKitWebDriver', [`--port=${port}`],
+      { env: { ...await windowEnvironment(), HOME: profile }, stdio: 'ignore' });
+    driver.base = `http://127.0.0.1:${port}`;
+    for (let tries = 0; ; ++tries) {
+      try {
+        await fetch(`${driver.base}/status`);
+        break;
+      } catch (error) {
+        if (tries > 100) throw error;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+    const { sessionId } = await driver.send('POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': {
+            binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+            args: ['--automation'],
+          },
+        },
+      },
+    });
+    driver.session = `/session/${sessionId}`;
+    await driver.send('POST', `${driver.session}/timeouts`, { script: 120000, pageLoad: 60000 });
+    driver.viewport = viewport;
+    return driver;
+  }
+
+  async send(method, route, body) {
+    const response = await fetch(this.base + route, {
+      method,
+      headers: { 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const { value } = await response.json();
+    if (!response.ok) throw new Error(`WebDriver ${method} ${route}: ${value.error}: ${value.message}`);
+    return value;
+  }
+
+  onConsoleError() {}  // W3C WebDriver has no console; the page's own probe reports errors
+
+  // The window is sized so that the page gets the wanted viewport, whatever the window's
+  // toolbars take.
+  async goto(url) {
+    await this.send('POST', `${this.session}/url`, { url });
+    const { width, height } = this.viewport;
+    let rect = { width, height };
+    for (let tries = 0; tries < 3; ++tries) {
+      await this.send('POST', `${this.session}/window/rect`, rect);
+      const inner = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (inner[0] === width && inner[1] === height) return;
+      rect = { width: rect.width + width - inner[0], height: rect.height + height - inner[1] };
+    }
+    throw new Error(`the WebKit window does not take a ${width} × ${height} viewport`);
+  }
+
+  // The function's source runs in the page; its result comes back as JSON.
+  async evaluate(fn, ...args) {
+    const result = await this.send('POST', `${this.session}/execute/async`, {
+      script: `const done = arguments[arguments.length - 1];
+        Promise.resolve().then(() => (${fn})(...Array.from(arguments).slice(0, -1)))
+          .then((value) => done({ value }), (error) => done({ error: String(error) }));`,
+      args,
+    });
+    if ('error' in result) throw new Error(`in the page: ${result.error}`);
+    return result.value;
+  }
+
+  key(type, key) {
+    return this.send('POST', `${this.session}/actions`, {
+      actions: [{ type: 'key', id: 'keyboard', actions: [{ type, value: webDriverKeys[key] }] }],
+    });
+  }
+
+  keyDown(key) { return this.key('keyDown', key); }
+  keyUp(key) { return this.key('keyUp', key); }
+
+  async click(selector) {
+    const element = await this.send('POST', `${this.session}/element`,
+      { using: 'css selector', value: selector });
+    await this.send('POST', `${this.session}/element/${Object.values(element)[0]}/click`, {});
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.send('GET', `${this.session}/screenshot`), 'base64');
+  }
+
+  async close() {
+    await this.send('DELETE', this.session).catch(() => {});
+    this.process.kill();
+  }
+}
+
+// A browser of the chosen engine, with a fresh profile in `profile`.
+export function launchBrowser(profile, viewport) {
+  return engine === 'webkit' ? WebDriverDriver.launch(profile, viewport)
+    : PuppeteerDriver.launch(profile, viewport);
+}
+
+export const temporaryFolder = (prefix) => fs.mkdtempSync(path.join(os.tmpdir(), prefix));
