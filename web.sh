@@ -31,14 +31,15 @@ esac
 
 # libsdl2-dev: the native SDL2 names the version to build for the browser, and draws the icon.
 tools/install-packages.sh cmake make emscripten node-acorn python3 build-essential libsdl2-dev
-if [[ $mode == test ]]; then
-    # Firefox and WebKit play in real windows on a private Xvfb screen.
-    tools/install-packages.sh chromium firefox-esr webkit2gtk-driver xvfb
-    # Any Node with npm serves; Debian's only where the machine has none of its own.
-    command -v npm >/dev/null || tools/install-packages.sh nodejs npm
-fi
+# Firefox and WebKit play in real windows on a private Xvfb screen.
+[[ $mode != test ]] || tools/install-packages.sh chromium firefox-esr webkit2gtk-driver xvfb
+# Any Node with npm serves; Debian's only where the machine has none of its own.
+command -v npm >/dev/null || tools/install-packages.sh nodejs npm
 # Emscripten's JavaScript optimiser needs Debian's acorn, which only Debian's own node finds.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Debian's Closure Compiler is too old for Emscripten; the one it was made with comes from npm.
+(cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+export EM_CLOSURE_COMPILER=$PWD/tools/web/node_modules/.bin/google-closure-compiler
 
 sdl2_prefix=$(tools/web/build-sdl2.sh | tail -n 1)
 

@@ -40,7 +40,12 @@ async function xvfbDisplay() {
       'tcp'], { stdio: ['ignore', 'pipe', 'ignore'] });
     process.on('exit', () => server.kill());
     server.on('error', reject);
-    server.stdout.once('data', (number) => resolve(`:${String(number).trim()}`));
+    server.stdout.once('data', (number) => {
+      // The screen must not keep this process alive once its tests are done.
+      server.stdout.destroy();
+      server.unref();
+      resolve(`:${String(number).trim()}`);
+    });
   });
   return screen;
 }
@@ -80,8 +85,9 @@ class PuppeteerDriver {
 
   goto(url) { return this.page.goto(url, { waitUntil: 'load' }); }
   evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
-  keyDown(key) { return this.page.keyboard.down(key); }
-  keyUp(key) { return this.page.keyboard.up(key); }
+  // Puppeteer names the Space key ' ' (over WebDriver BiDi it knows no other name).
+  keyDown(key) { return this.page.keyboard.down(key === 'Space' ? ' ' : key); }
+  keyUp(key) { return this.page.keyboard.up(key === 'Space' ? ' ' : key); }
   click(selector) { return this.page.click(selector); }
   async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
   close() { return this.browser.close(); }
@@ -133,11 +139,14 @@ class WebDriverDriver {
     return driver;
   }
 
+  // A command that gets no answer fails after a while instead of hanging the tests; scripts
+  // may run for up to two minutes (the session's script timeout).
   async send(method, route, body) {
     const response = await fetch(this.base + route, {
       method,
       headers: { 'Content-Type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(150000),
     });
     const { value } = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${method} ${route}: ${value.error}: ${value.message}`);

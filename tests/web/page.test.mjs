@@ -35,7 +35,8 @@ describe('the page', () => {
   const windows = [
     { width: 1280, height: 720, picture: { x: 160, y: 0, width: 960, height: 720 } },
     { width: 800, height: 900, picture: { x: 0, y: 150, width: 800, height: 600 } },
-    { width: 400, height: 300, picture: { x: 0, y: 0, width: 400, height: 300 } },
+    // WebKit's MiniBrowser window is at least 447 pixels wide.
+    { width: 480, height: 360, picture: { x: 0, y: 0, width: 480, height: 360 } },
   ];
   for (const { width, height, picture: expected } of windows) {
     test(`fits a ${width} × ${height} window whole, crisp, with black around`, async () => {
@@ -71,8 +72,17 @@ describe('the page', () => {
       await game.waitUntil(() => document.fullscreenElement?.id === 'screen', 'full screen', 5000);
       assert.notEqual(await game.evaluate(() => document.activeElement?.id), 'fullscreen',
         'Space cannot press the button again');
-      // A headless browser passes Escape on to the page even in full screen.
+      // A browser in a real window takes the first Escape to leave full screen: the game goes
+      // on, and the next Escape ends it. A headless one passes the first on to the page.
       await game.holdKey('Escape', 3);
+      const first = await game.waitUntil(() => (!document.getElementById('message').hidden &&
+        'ended') || (document.fullscreenElement === null && 'left full screen'),
+      'the end or the window again', 5000);
+      if (first === 'left full screen') {
+        await game.waitFrames(10);
+        assert.equal(await game.message(), null, 'the game goes on after leaving full screen');
+        await game.holdKey('Escape', 3);
+      }
       await game.waitForEnd(5000);
       await game.waitUntil(() => document.fullscreenElement === null, 'no full screen', 5000);
       assert.equal(await game.evaluate(() => document.getElementById('fullscreen').hidden), true);

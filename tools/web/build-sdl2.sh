@@ -5,15 +5,19 @@
 #
 # Only what the game uses is built: video through WebGL (the GLES2 renderer), events, the
 # keyboard and the clock. Sound, game controllers, threads, the dummy and offscreen video
-# drivers and the rest would only make the page heavier. The cache folder's name carries a
-# digest of these options, so a change of them builds a new SDL2 instead of reusing the old.
+# drivers and the rest would only make the page heavier. SDL_LEAN_AND_MEAN leaves out the
+# software renderer, YUV and the specialised blitters: the game converts its 24-bit sprites and
+# its 32-bit glyph strip to textures once, which SDL's generic blitter does as well. The cache
+# folder's name carries a digest of these options, so a change of them builds a new SDL2
+# instead of reusing the old.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 # Emscripten's JavaScript optimiser needs Debian's acorn, which only Debian's node looks for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 options=(
-    -DCMAKE_BUILD_TYPE=MinSizeRel
+    -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -DNDEBUG"
+    -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
     -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
     -DSDL_POWER=OFF -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF
