@@ -33,20 +33,43 @@ export function chromiumOptions(profile, viewport) {
 }
 
 // One Xvfb screen for this process, started at the first window and ended with the process.
+// Its number is picked at random far above the low numbers that other programs on a shared
+// machine take, and picked again when that one is taken.
 let screen;
-async function xvfbDisplay() {
-  screen ??= new Promise((resolve, reject) => {
-    const server = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten',
-      'tcp'], { stdio: ['ignore', 'pipe', 'ignore'] });
-    process.on('exit', () => server.kill());
+function startXvfb(number) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', [`:${number}`, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
+      { stdio: 'ignore' });
     server.on('error', reject);
-    server.stdout.once('data', (number) => {
-      // The screen must not keep this process alive once its tests are done.
-      server.stdout.destroy();
-      server.unref();
-      resolve(`:${String(number).trim()}`);
-    });
+    server.on('exit', () => reject(new Error(`Xvfb :${number} ended`)));
+    const socket = `/tmp/.X11-unix/X${number}`;
+    const started = performance.now();
+    const poll = setInterval(() => {
+      if (fs.existsSync(socket)) {
+        clearInterval(poll);
+        // The screen must not keep this process alive once its tests are done.
+        server.unref();
+        process.on('exit', () => server.kill());
+        resolve(`:${number}`);
+      } else if (performance.now() - started > 10000) {
+        clearInterval(poll);
+        server.kill();
+        reject(new Error(`Xvfb :${number} did not start`));
+      }
+    }, 20);
   });
+}
+
+async function xvfbDisplay() {
+  screen ??= (async () => {
+    for (let tries = 0; ; ++tries) {
+      try {
+        return await startXvfb(100 + Math.floor(Math.random() * 800));
+      } catch (error) {
+        if (tries === 5) throw error;
+      }
+    }
+  })();
   return screen;
 }
 
