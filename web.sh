@@ -68,6 +68,7 @@ case $mode in
         (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
         # One engine after the other, one test file at a time: the games' frame counts need the
         # machine, and WebKitWebDriver serves one session at a time.
+        node --test tools/web/
         failed=()
         for engine in chromium firefox webkit; do
             echo "== the page in $engine"

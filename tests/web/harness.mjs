@@ -4,6 +4,7 @@
 // and page error is watched, and the picture is read back from screenshots. The page's own
 // scripts are left as they are; all that is added in front of them is probe.js.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -152,7 +153,12 @@ export class BrowserGame {
     for (;;) {
       const picture = await this.screenshot();
       if (test(picture)) return picture;
-      if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+      if (performance.now() > deadline) {
+        const saved = path.join(os.tmpdir(), `shooter-${engine}-timed-out.png`);
+        fs.writeFileSync(saved, PNG.sync.write(picture));
+        throw new Error(`timed out waiting for ${what} (the last picture: ${saved}; the page: ` +
+          `${JSON.stringify(await this.message())}, ${JSON.stringify(await this.problems())})`);
+      }
     }
   }
 

@@ -36,7 +36,8 @@ describe('the keys', () => {
       await game.waitForPlayfield();
       // The gun is cool by now: the first pass that sees Space fires, then one shot every 15.
       await game.keyDown('Space');
-      assert.match(await game.waitForEnd(30000), endMessage);
+      // 736 animation frames: about 12 s at 60 a second, over 30 s in WebKit on a busy machine.
+      assert.match(await game.waitForEnd(90000), endMessage);
       await game.keyUp('Space');
       const { frames, seconds } = await game.framesBetween('keydown Space', 'message');
       t.diagnostic(`Space held: the game ended ${frames} animation frames later, in ` +
