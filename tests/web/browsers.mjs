@@ -32,13 +32,15 @@ export function chromiumOptions(profile, viewport) {
   };
 }
 
-// One Xvfb screen for this process, started at the first window and ended with the process.
-// Its number is picked at random far above the low numbers that other programs on a shared
-// machine take, and picked again when that one is taken.
-let screen;
+// A private Xvfb screen for one browser, ended with it: a window left behind by the browser
+// before, on the same screen, can keep the next one's canvas black. Its number is picked at
+// random far above the low numbers that other programs on a shared machine take, and picked
+// again when that one is taken.
+const screenSize = { width: 1920, height: 1080 };
 function startXvfb(number) {
   return new Promise((resolve, reject) => {
-    const server = spawn('Xvfb', [`:${number}`, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
+    const server = spawn('Xvfb', [`:${number}`, '-screen', '0',
+      `${screenSize.width}x${screenSize.height}x24`, '-nolisten', 'tcp'],
       { stdio: 'ignore' });
     server.on('error', reject);
     server.on('exit', () => reject(new Error(`Xvfb :${number} ended`)));
@@ -47,10 +49,7 @@ function startXvfb(number) {
     const poll = setInterval(() => {
       if (fs.existsSync(socket)) {
         clearInterval(poll);
-        // The screen must not keep this process alive once its tests are done.
-        server.unref();
-        process.on('exit', () => server.kill());
-        resolve(`:${number}`);
+        resolve({ display: `:${number}`, server });
       } else if (performance.now() - started > 10000) {
         clearInterval(poll);
         server.kill();
@@ -60,23 +59,20 @@ function startXvfb(number) {
   });
 }
 
-async function xvfbDisplay() {
-  screen ??= (async () => {
-    for (let tries = 0; ; ++tries) {
-      try {
-        return await startXvfb(100 + Math.floor(Math.random() * 800));
-      } catch (error) {
-        if (tries === 5) throw error;
-      }
+async function startScreen() {
+  for (let tries = 0; ; ++tries) {
+    try {
+      return await startXvfb(100 + Math.floor(Math.random() * 800));
+    } catch (error) {
+      if (tries === 5) throw error;
     }
-  })();
-  return screen;
+  }
 }
 
-// The environment of a browser shown on our Xvfb screen. MOZ_HEADLESS, even empty, would keep
+// The environment of a browser shown on `display`. MOZ_HEADLESS, even empty, would keep
 // Firefox from showing its window.
-async function windowEnvironment() {
-  const environment = { ...process.env, DISPLAY: await xvfbDisplay() };
+function windowEnvironment(display) {
+  const environment = { ...process.env, DISPLAY: display };
   delete environment.MOZ_HEADLESS;
   delete environment.WAYLAND_DISPLAY;
   return environment;
@@ -85,6 +81,7 @@ async function windowEnvironment() {
 class PuppeteerDriver {
   static async launch(profile, viewport) {
     const driver = new PuppeteerDriver();
+    if (engine === 'firefox') driver.screen = await startScreen();
     driver.browser = await puppeteer.launch(engine === 'chromium'
       ? chromiumOptions(profile, viewport)
       : {
@@ -92,7 +89,7 @@ class PuppeteerDriver {
         executablePath: '/usr/bin/firefox-esr',
         headless: false,
         userDataDir: profile,
-        env: await windowEnvironment(),
+        env: windowEnvironment(driver.screen.display),
         defaultViewport: { ...viewport, deviceScaleFactor: 1 },
       });
     driver.page = await driver.browser.newPage();
@@ -113,7 +110,10 @@ class PuppeteerDriver {
   keyUp(key) { return this.page.keyboard.up(key === 'Space' ? ' ' : key); }
   click(selector) { return this.page.click(selector); }
   async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
-  close() { return this.browser.close(); }
+  async close() {
+    await this.browser.close();
+    this.screen?.server.kill();
+  }
 }
 
 // W3C WebDriver's code points for the keys the game reads.
@@ -134,8 +134,9 @@ class WebDriverDriver {
   static async launch(profile, viewport) {
     const driver = new WebDriverDriver();
     const port = await freePort();
+    driver.screen = await startScreen();
     driver.process = spawn('WebKitWebDriver', [`--port=${port}`],
-      { env: { ...await windowEnvironment(), HOME: profile }, stdio: 'ignore' });
+      { env: { ...windowEnvironment(driver.screen.display), HOME: profile }, stdio: 'ignore' });
     driver.base = `http://127.0.0.1:${port}`;
     for (let tries = 0; ; ++tries) {
       try {
@@ -179,15 +180,22 @@ class WebDriverDriver {
   onConsoleError() {}  // W3C WebDriver has no console; the page's own probe reports errors
 
   // The window is sized so that the page gets the wanted viewport, whatever the window's
-  // toolbars take.
+  // toolbars take. Without a window manager the keyboard focus follows the mouse pointer, which
+  // stands in the middle of the screen, so the window is centred on it.
   async goto(url) {
     await this.send('POST', `${this.session}/url`, { url });
     const { width, height } = this.viewport;
     let rect = { width, height };
     for (let tries = 0; tries < 3; ++tries) {
-      await this.send('POST', `${this.session}/window/rect`, rect);
+      await this.send('POST', `${this.session}/window/rect`, {
+        ...rect, x: (screenSize.width - rect.width) >> 1, y: (screenSize.height - rect.height) >> 1,
+      });
       const inner = await this.evaluate(() => [innerWidth, innerHeight]);
-      if (inner[0] === width && inner[1] === height) return;
+      if (inner[0] === width && inner[1] === height) {
+        if (!await this.evaluate(() => document.hasFocus()))
+          throw new Error('the WebKit window does not have the focus');
+        return;
+      }
       rect = { width: rect.width + width - inner[0], height: rect.height + height - inner[1] };
     }
     throw new Error(`the WebKit window does not take a ${width} × ${height} viewport`);
@@ -227,6 +235,7 @@ class WebDriverDriver {
   async close() {
     await this.send('DELETE', this.session).catch(() => {});
     this.process.kill();
+    this.screen.server.kill();
   }
 }
 
