@@ -12,7 +12,7 @@ inline constexpr bool kInBrowser = true;
 inline constexpr bool kInBrowser = false;
 #endif
 
-// The page's canvas as the game's window, at the game's own size; the page scales it.
+// The page's canvas as the game's window. The page sizes it; SDL scales the picture to it.
 SDL_Window* OpenCanvasWindow(int width, int height, const char* title);
 
 }  // namespace platform

@@ -179,11 +179,16 @@ class WebDriverDriver {
 
   onConsoleError() {}  // W3C WebDriver has no console; the page's own probe reports errors
 
-  // The window is sized so that the page gets the wanted viewport, whatever the window's
-  // toolbars take. Without a window manager the keyboard focus follows the mouse pointer, which
-  // stands in the middle of the screen, so the window is centred on it.
+  // The window is sized before the page loads, so that the page gets the wanted viewport from
+  // its start, whatever the window's toolbars take. Without a window manager the keyboard focus
+  // follows the mouse pointer, which stands in the middle of the screen, so the window is
+  // centred on it.
   async goto(url) {
+    await this.sizeWindow();
     await this.send('POST', `${this.session}/url`, { url });
+  }
+
+  async sizeWindow() {
     const { width, height } = this.viewport;
     let rect = { width, height };
     for (let tries = 0; tries < 3; ++tries) {
