@@ -108,11 +108,14 @@ async function measure(folder, runs) {
     for (const [name, network] of Object.entries(networks)) {
       const loads = [];
       for (let run = 0; run < runs; ++run) loads.push(await loadOnce(origin, network));
-      const files = Object.keys(loads[0].files).sort();
+      // The tab's icon may come in after the game, and so after a load is measured.
+      const files = [...new Set(loads.flatMap((l) => Object.keys(l.files)))].sort();
       console.log(`\n${name}, median of ${runs} loads, ms from navigation start:`);
-      for (const file of files)
-        console.log(`  ${file.padEnd(16)} in at ${median(loads.map((l) => l.files[file].end))
-          .toFixed(0).padStart(5)}   (${loads[0].files[file].bytes} bytes over the wire)`);
+      for (const file of files) {
+        const seen = loads.filter((l) => file in l.files).map((l) => l.files[file]);
+        console.log(`  ${file.padEnd(16)} in at ${median(seen.map((f) => f.end)).toFixed(0)
+          .padStart(5)}   (${seen[0].bytes} bytes over the wire, in ${seen.length} of ${runs})`);
+      }
       const lastFile = loads.map((l) => Math.max(...Object.values(l.files).map((f) => f.end)));
       const wire = Object.values(loads[0].files).reduce((sum, f) => sum + f.bytes, 0);
       console.log(`  last file in at ${median(lastFile).toFixed(0)} ms, load event at ` +
