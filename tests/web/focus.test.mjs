@@ -9,7 +9,7 @@ import { playerColumnsOnRow } from './sprite.mjs';
 
 // The window's own focus events, as the browser sends them when the page loses and regains it.
 const sendFocusEvent = (game, type) =>
-  game.page.evaluate((t) => window.dispatchEvent(new FocusEvent(t)), type);
+  game.evaluate((t) => window.dispatchEvent(new FocusEvent(t)), type);
 
 // Fails instead of hanging when the page no longer answers.
 async function withinSeconds(seconds, what, promise) {
@@ -40,6 +40,6 @@ test('without the focus the page stays alive, keys do nothing, play goes on afte
     await game.waitFrames(3);
     const [x] = playerColumnsOnRow(await game.screenshot(), 2);
     assert.ok(x > 1 && (x - 1) % 4 === 0, `Right moves the player again: at ${x}`);
-    assert.deepEqual(game.problems, []);
+    assert.deepEqual(await game.problems(), []);
   });
 });

@@ -1,17 +1,24 @@
-// Plays the browser build as a player meets it: a static server of the test's own serves a game
-// folder on the loopback address, headless Chromium (the machine's own, a fresh profile) opens
-// the page, every console message and request is watched, and the picture is read back from
-// screenshots of the canvas. The page's own scripts are left as they are; all that is added is a
-// count of the browser's animation frames (the display's pace), noted at the first event of each
-// key and when the page's message shows.
+// Plays the browser build as a player meets it, in the engine chosen by SHOOTER_BROWSER
+// (browsers.mjs): a copy of a game folder is served on the loopback address as a real host
+// serves it (tools/web/serve.mjs), a fresh browser opens the page, every request, console error
+// and page error is watched, and the picture is read back from screenshots. The page's own
+// scripts are left as they are; all that is added in front of them is probe.js.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { PNG } from 'pngjs';
-import puppeteer from 'puppeteer-core';
+
+import { serveFolder } from '../../tools/web/serve.mjs';
+import { engine, launchBrowser, temporaryFolder } from './browsers.mjs';
+
+export { chromiumOptions, engine, engineNames } from './browsers.mjs';
+
+// For the tests that need Chromium's DevTools protocol (device emulation, touch events, scripts
+// before the page's own): the reason they are skipped in the other engines.
+export const needsChromium = engine === 'chromium' ? false :
+  'needs Chromium\'s DevTools protocol (device emulation, touch events, early scripts)';
 
 export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const builtSite = path.join(repo, 'build-web');
@@ -20,32 +27,17 @@ export const navy = [0, 0, 128];
 export const magenta = [255, 0, 255];
 export const black = [0, 0, 0];
 
-const contentTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-  '.data': 'application/octet-stream',
-  '.css': 'text/css',
-  '.webmanifest': 'application/manifest+json',
-};
-
-// Serves `folder` on 127.0.0.1 at a free port; anything outside it is a 404.
-async function serveFolder(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) ||
-        !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    const type = contentTypes[path.extname(file)] ?? 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type });
-    fs.createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return server;
+// A copy of `folder` whose page loads probe.js first. The page's compressed forms are dropped
+// with the change; the game's are served as they are.
+function probedCopy(folder) {
+  const copy = temporaryFolder('shooter-site-');
+  fs.cpSync(folder, copy, { recursive: true });
+  fs.copyFileSync(path.join(repo, 'tests/web/probe.js'), path.join(copy, 'test-probe.js'));
+  const page = path.join(copy, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8')
+    .replace('</head>', '<script src="test-probe.js"></script>\n</head>'));
+  for (const suffix of ['.gz', '.br']) fs.rmSync(page + suffix, { force: true });
+  return copy;
 }
 
 // A picture read back from the screen, in the game's coordinates when the canvas is shown
@@ -55,6 +47,18 @@ export class Picture {
     this.width = png.width;
     this.height = png.height;
     this.data = png.data;
+  }
+
+  // The rectangle `box` (in pixels, rounded) as a picture of its own.
+  crop(box) {
+    const [x0, y0] = [Math.round(box.x), Math.round(box.y)];
+    const width = Math.min(Math.round(box.width), this.width - x0);
+    const height = Math.min(Math.round(box.height), this.height - y0);
+    const data = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y)
+      this.data.copy(data, y * width * 4, ((y0 + y) * this.width + x0) * 4,
+        ((y0 + y) * this.width + x0 + width) * 4);
+    return new Picture({ width, height, data });
   }
 
   at(x, y) {
@@ -88,72 +92,70 @@ export class Picture {
 export class BrowserGame {
   static async open({ folder = builtSite, viewport = { width: 1000, height: 600 } } = {}) {
     const game = new BrowserGame();
-    game.server = await serveFolder(folder);
+    game.viewport = viewport;
+    game.site = probedCopy(folder);
+    game.served = [];
+    game.failures = [];
+    game.server = await serveFolder(game.site, {
+      onRequest: (url, status) => {
+        game.served.push(url);
+        if (status >= 400) game.failures.push(`${status}: ${url}`);
+      },
+    });
     game.origin = `http://127.0.0.1:${game.server.address().port}`;
-    game.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-chromium-'));
-    game.browser = await puppeteer.launch({
-      executablePath: '/usr/bin/chromium',
-      headless: true,
-      userDataDir: game.profile,
-      args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--no-first-run'],
-      defaultViewport: { deviceScaleFactor: 1, ...viewport },
-    });
-    game.page = await game.browser.newPage();
-    game.problems = [];
-    game.requests = [];
-    // Errors only: the warnings seen here are the browser's own notes on its software WebGL.
-    game.page.on('console', (message) => {
-      if (message.type() === 'error') game.problems.push(`console error: ${message.text()}`);
-    });
-    game.page.on('pageerror', (error) => game.problems.push(`page error: ${error.message}`));
-    game.page.on('request', (request) => game.requests.push(request.url()));
-    game.page.on('requestfailed', (request) =>
-      game.problems.push(`request failed: ${request.url()}`));
-    game.page.on('response', (response) => {
-      if (response.status() >= 400) game.problems.push(`${response.status()}: ${response.url()}`);
-    });
-    await game.page.evaluateOnNewDocument(() => {
-      window.animationFrames = 0;
-      const count = () => {
-        window.animationFrames += 1;
-        requestAnimationFrame(count);
-      };
-      requestAnimationFrame(count);
-      // The frame count and the time at the first 'keydown Space', 'keyup Space', … and when
-      // the page's message shows.
-      window.framesAt = {};
-      const note = (name) => {
-        window.framesAt[name] ??= { frames: window.animationFrames, ms: performance.now() };
-      };
-      for (const type of ['keydown', 'keyup'])
-        window.addEventListener(type, (e) => note(`${type} ${e.code}`));
-      addEventListener('DOMContentLoaded', () => {
-        const message = document.getElementById('message');
-        new MutationObserver(() => {
-          if (!message.hidden) note('message');
-        }).observe(message, { attributes: true, childList: true, subtree: true });
-      });
-    });
+    game.profile = temporaryFolder(`shooter-${engine}-`);
+    game.browser = await launchBrowser(game.profile, viewport);
+    game.consoleErrors = [];
+    game.browser.onConsoleError((text) => game.consoleErrors.push(`console error: ${text}`));
     game.openedAt = performance.now();
-    await game.page.goto(`${game.origin}/`, { waitUntil: 'load' });
+    await game.browser.goto(`${game.origin}/`);
     return game;
   }
 
   async close() {
     await this.browser?.close();
     await new Promise((resolve) => this.server.close(resolve));
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    for (const folder of [this.profile, this.site])
+      fs.rmSync(folder, { recursive: true, force: true });
   }
 
-  // The canvas as the page shows it, or the whole page.
-  async screenshot({ wholePage = false } = {}) {
-    const clip = wholePage ? undefined : await this.page.$eval('#canvas', (canvas) => {
-      const r = canvas.getBoundingClientRect();
+  evaluate(fn, ...args) {
+    return this.browser.evaluate(fn, ...args);
+  }
+
+  // Chromium's page, for the tests that need its DevTools protocol (device emulation, touch
+  // events): undefined in the other engines.
+  get page() {
+    return engine === 'chromium' ? this.browser.page : undefined;
+  }
+
+  // Everything that went wrong so far: requests the server refused, the console's errors and
+  // the page's own errors.
+  async problems() {
+    const inPage = await this.evaluate(() => window.problems);
+    return [...this.failures, ...this.consoleErrors, ...inPage];
+  }
+
+  // The page's requests that left its own folder.
+  async outsideRequests() {
+    const urls = await this.evaluate(() =>
+      performance.getEntriesByType('resource').map((entry) => entry.name));
+    return urls.filter((url) => !url.startsWith(this.origin + '/') &&
+      !url.startsWith('data:') && !url.startsWith('blob:'));
+  }
+
+  // The box of the page's element, in CSS pixels of the viewport.
+  box(selector) {
+    return this.evaluate((s) => {
+      const r = document.querySelector(s).getBoundingClientRect();
       return { x: r.x, y: r.y, width: r.width, height: r.height };
-    });
-    const bytes = await this.page.screenshot({ clip, type: 'png', captureBeyondViewport: false });
-    return new Picture(PNG.sync.read(Buffer.from(bytes)));
+    }, selector);
+  }
+
+  // The canvas as the page shows it, or the whole viewport.
+  async screenshot({ wholePage = false } = {}) {
+    const page = new Picture(PNG.sync.read(await this.browser.screenshot()));
+    return wholePage ? page : page.crop(await this.box('#canvas'));
   }
 
   // Takes screenshots until `test(picture)` holds; returns that picture.
@@ -162,7 +164,12 @@ export class BrowserGame {
     for (;;) {
       const picture = await this.screenshot();
       if (test(picture)) return picture;
-      if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+      if (performance.now() > deadline) {
+        const saved = path.join(os.tmpdir(), `shooter-${engine}-timed-out.png`);
+        fs.writeFileSync(saved, PNG.sync.write(picture));
+        throw new Error(`timed out waiting for ${what} (the last picture: ${saved}; the page: ` +
+          `${JSON.stringify(await this.message())}, ${JSON.stringify(await this.problems())})`);
+      }
     }
   }
 
@@ -171,51 +178,77 @@ export class BrowserGame {
       'the navy playfield');
   }
 
+  // Asks the page until `test` (run in the page) returns something true; returns that.
+  async waitUntil(test, what, timeoutMs, ...args) {
+    const deadline = performance.now() + timeoutMs;
+    for (;;) {
+      const value = await this.evaluate(test, ...args);
+      if (value) return value;
+      if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  }
+
   animationFrames() {
-    return this.page.evaluate(() => window.animationFrames);
+    return this.evaluate(() => window.animationFrames);
   }
 
   // The animation frames and seconds from the first `from` event to the first `to` event
   // ('keydown Space', 'message').
   framesBetween(from, to) {
-    return this.page.evaluate((a, b) => {
+    return this.evaluate((a, b) => {
       const [start, end] = [window.framesAt[a], window.framesAt[b]];
       return { frames: end.frames - start.frames, seconds: (end.ms - start.ms) / 1000 };
     }, from, to);
   }
 
-  // The headline of the page's message, or null while the message is hidden.
+  // The text of the page's message, or null while the message is hidden.
   message() {
-    return this.page.$eval('#message', (m) => (m.hidden ? null : m.textContent.trim()));
+    return this.evaluate(() => {
+      const m = document.getElementById('message');
+      return m.hidden ? null : m.textContent.trim();
+    });
   }
 
   async waitForEnd(timeoutMs) {
-    await this.page.waitForFunction(
-      () => !document.getElementById('message').hidden &&
-            /ended/.test(document.getElementById('headline').textContent),
-      { timeout: timeoutMs, polling: 'raf' });
+    await this.waitUntil(() => !document.getElementById('message').hidden &&
+      /ended/.test(document.getElementById('headline').textContent), 'the end', timeoutMs);
     return this.message();
+  }
+
+  title() {
+    return this.evaluate(() => document.title);
+  }
+
+  focus(selector) {
+    return this.evaluate((s) => document.querySelector(s).focus(), selector);
+  }
+
+  click(selector) {
+    return this.browser.click(selector);
+  }
+
+  keyDown(key) {
+    return this.browser.keyDown(key);
+  }
+
+  keyUp(key) {
+    return this.browser.keyUp(key);
   }
 
   // Holds a key for about `frames` animation frames: the game reads the keyboard once a pass.
   async holdKey(key, frames) {
-    await this.page.keyboard.down(key);
+    await this.keyDown(key);
     await this.waitFrames(frames);
-    await this.page.keyboard.up(key);
+    await this.keyUp(key);
   }
 
-  async waitFrames(frames) {
-    await this.page.evaluate((n) => new Promise((resolve) => {
+  waitFrames(frames) {
+    return this.evaluate((n) => new Promise((resolve) => {
       let left = n;
       const step = () => (--left <= 0 ? resolve() : requestAnimationFrame(step));
       requestAnimationFrame(step);
     }), frames);
-  }
-
-  // Requests that left the page's own folder.
-  outsideRequests() {
-    return this.requests.filter((url) => !url.startsWith(this.origin + '/') &&
-      !url.startsWith('data:') && !url.startsWith('blob:'));
   }
 }
 

@@ -27,7 +27,7 @@ describe('the keys', () => {
         `${(passes / seconds).toFixed(1)} passes per second`);
       // The key is read once a pass, at the start of the pass's frame.
       assert.ok(Math.abs(passes - frames) <= 1, `${passes} passes in ${frames} frames`);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 
@@ -35,14 +35,15 @@ describe('the keys', () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       // The gun is cool by now: the first pass that sees Space fires, then one shot every 15.
-      await game.page.keyboard.down('Space');
-      assert.match(await game.waitForEnd(30000), endMessage);
-      await game.page.keyboard.up('Space');
+      await game.keyDown('Space');
+      // 736 animation frames: about 12 s at 60 a second, over 30 s in WebKit on a busy machine.
+      assert.match(await game.waitForEnd(90000), endMessage);
+      await game.keyUp('Space');
       const { frames, seconds } = await game.framesBetween('keydown Space', 'message');
       t.diagnostic(`Space held: the game ended ${frames} animation frames later, in ` +
         `${seconds.toFixed(2)} s: ${(frames / seconds).toFixed(1)} passes per second`);
       assert.ok(Math.abs(frames - 736) <= 2, `736 passes, ${frames} frames`);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 
@@ -52,7 +53,7 @@ describe('the keys', () => {
       assert.equal(await game.message(), null);
       await game.holdKey('Escape', 3);
       assert.match(await game.waitForEnd(5000), endMessage);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 
@@ -60,23 +61,23 @@ describe('the keys', () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       // Listens after the page's own listeners: what the browser would do next is known there.
-      await game.page.evaluate(() => {
+      await game.evaluate(() => {
         window.keptFromPage = [];
         for (const type of ['keydown', 'keyup'])
           window.addEventListener(type, (e) => {
             if (e.defaultPrevented) window.keptFromPage.push(`${type} ${e.code}`);
           });
       });
-      await game.page.focus('#fullscreen');
+      await game.focus('#fullscreen');
       for (const key of ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space'])
         await game.holdKey(key, 2);
-      assert.deepEqual(await game.page.evaluate(() => window.keptFromPage), [
+      assert.deepEqual(await game.evaluate(() => window.keptFromPage), [
         'keydown ArrowUp', 'keyup ArrowUp', 'keydown ArrowDown', 'keyup ArrowDown',
         'keydown ArrowLeft', 'keyup ArrowLeft', 'keydown ArrowRight', 'keyup ArrowRight',
         'keydown Space', 'keyup Space']);
-      assert.equal(await game.page.evaluate(() => document.fullscreenElement), null,
+      assert.equal(await game.evaluate(() => document.fullscreenElement), null,
         'Space did not press the full-screen button');
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 });

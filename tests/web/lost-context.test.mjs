@@ -20,14 +20,14 @@ test('a lost WebGL context given back brings the whole picture back and play goe
   async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPicture(wholePicture(2), 'the whole picture');
-      await game.page.evaluate(() => {
+      await game.evaluate(() => {
         const canvas = document.getElementById('canvas');
         const gl = canvas.getContext('webgl') ?? canvas.getContext('webgl2');
         window.loseContext = gl.getExtension('WEBGL_lose_context');
       });
       let x = 1;
       for (const round of [1, 2]) {
-        await game.page.evaluate(() => new Promise((resolve) => {
+        await game.evaluate(() => new Promise((resolve) => {
           document.getElementById('canvas').addEventListener('webglcontextlost', resolve,
             { once: true });
           window.loseContext.loseContext();
@@ -42,7 +42,7 @@ test('a lost WebGL context given back brings the whole picture back and play goe
         const frames = (await game.animationFrames()) - before;
 
         const restoredAt = performance.now();
-        await game.page.evaluate(() => window.loseContext.restoreContext());
+        await game.evaluate(() => window.loseContext.restoreContext());
         const back = await game.waitForPicture((p) => wholePicture(2)(p), 'the picture again',
           5000);
         const ms = Math.round(performance.now() - restoredAt);
@@ -58,6 +58,6 @@ test('a lost WebGL context given back brings the whole picture back and play goe
       await game.waitFrames(3);
       const after = playerColumnsOnRow(await game.screenshot(), 2)[0];
       assert.ok(after >= x + 4 * 9, `play goes on: the player at ${after}, was at ${x}`);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });

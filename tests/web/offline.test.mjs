@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { builtSite, withGame } from './harness.mjs';
+import { builtSite, withGame, needsChromium } from './harness.mjs';
 import { middleOf, phonePortrait, touch, waitForPlayfieldOn, withGameOn } from './device.mjs';
 import { playerColumnsOnRow, player } from './sprite.mjs';
 
@@ -20,7 +20,7 @@ const waitForServiceWorker = (game) => game.page.waitForFunction(
 
 const cacheNames = (game) => game.page.evaluate(() => caches.keys());
 
-describe('the page as an app', () => {
+describe('the page as an app', { skip: needsChromium }, () => {
   test('is installable: its manifest and both icons, drawn from the player sprite', async () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
@@ -54,7 +54,7 @@ describe('the page as an app', () => {
         assert.ok(opaque > 0.3 * factor * factor * player.width * player.height,
           `${icon.src}: ${opaque} opaque pixels`);
       }
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 
@@ -77,7 +77,7 @@ describe('the page as an app', () => {
       await game.waitFrames(3);
       const [x] = playerColumnsOnRow(await game.screenshot(), 2);
       assert.ok(x >= 1 + 4 * 9, `the player moved to ${x}`);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { withGame } from './harness.mjs';
+import { withGame, needsChromium } from './harness.mjs';
 import { playerColumnsOnRow, playerShownAt } from './sprite.mjs';
 
 const endMessage = /The game has ended\..*Reload the page/s;
@@ -78,7 +78,7 @@ async function playerColumn(game) {
   return columns[0];
 }
 
-describe('a game pad', () => {
+describe('a game pad', { skip: needsChromium }, () => {
   test('the d-pad and the stick move the player, Back ends the game', async (t) => {
     await withGame({}, async (game) => {
       await withPad(game);
@@ -116,7 +116,7 @@ describe('a game pad', () => {
       assert.equal(await game.message(), null);
       await pad(game, 'button', Back, true);
       assert.match(await game.waitForEnd(5000), endMessage);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 
@@ -129,7 +129,7 @@ describe('a game pad', () => {
       t.diagnostic(`A held: the game ended ${frames} animation frames later, in ` +
         `${seconds.toFixed(2)} s`);
       assert.ok(Math.abs(frames - 736) <= 2, `736 passes, ${frames} frames`);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 });

@@ -6,9 +6,10 @@ import { describe, test } from 'node:test';
 import { black, magenta, navy, withGame } from './harness.mjs';
 import { gameColours, playerColumnsOnRow, playerShownAt } from './sprite.mjs';
 
-function assertCleanPage(game) {
-  assert.deepEqual(game.problems, [], 'the console and the network stay clean');
-  assert.deepEqual(game.outsideRequests(), [], 'nothing is fetched from outside the folder');
+async function assertCleanPage(game) {
+  assert.deepEqual(await game.problems(), [], 'the console and the network stay clean');
+  assert.deepEqual(await game.outsideRequests(), [],
+    'nothing is fetched from outside the folder');
 }
 
 describe('the page', () => {
@@ -18,15 +19,15 @@ describe('the page', () => {
       const loadMs = Math.round(performance.now() - game.openedAt);
       t.diagnostic(`page load to first picture: ${loadMs} ms`);
 
-      assert.equal(await game.page.title(), 'Vollbild');
+      assert.equal(await game.title(), 'Vollbild');
       assert.ok(picture.count(navy, 0, 200, 800, 600) > 0.9 * 800 * 400, 'mostly navy below');
       // "Punkte:" and "Ammo:" in magenta at the top left, and nothing magenta at the bottom.
       assert.ok(picture.count(magenta, 36, 0, 200, 16) > 40, 'status line right of the player');
       assert.equal(picture.count(magenta, 0, 300, 800, 600), 0);
       assert.ok(playerShownAt(picture, 1, 2), 'the player sprite at (1, 2)');
       assert.deepEqual(playerColumnsOnRow(picture, 2), [1]);
-      assert.ok(game.requests.includes(`${game.origin}/icon.png`), 'the icon is the favicon');
-      assertCleanPage(game);
+      assert.ok(game.served.includes('/icon.png'), 'the icon is the favicon');
+      await assertCleanPage(game);
     });
   });
 
@@ -34,20 +35,19 @@ describe('the page', () => {
   const windows = [
     { width: 1280, height: 720, picture: { x: 160, y: 0, width: 960, height: 720 } },
     { width: 800, height: 900, picture: { x: 0, y: 150, width: 800, height: 600 } },
-    { width: 400, height: 300, picture: { x: 0, y: 0, width: 400, height: 300 } },
+    // WebKit's MiniBrowser window is at least 447 pixels wide.
+    { width: 480, height: 360, picture: { x: 0, y: 0, width: 480, height: 360 } },
   ];
   for (const { width, height, picture: expected } of windows) {
     test(`fits a ${width} × ${height} window whole, crisp, with black around`, async () => {
       await withGame({ viewport: { width, height } }, async (game) => {
         await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
-        const box = await game.page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
-        assert.deepEqual({ x: box.x, y: box.y, width: box.width, height: box.height }, expected);
+        assert.deepEqual(await game.box('#canvas'), expected);
 
         // Every pixel but the full-screen button's: black around the picture, and inside it only
         // the game's own colours, which smoothing would mix at every edge.
         const page = await game.screenshot({ wholePage: true });
-        const button =
-          await game.page.$eval('#fullscreen', (b) => b.getBoundingClientRect().toJSON());
+        const button = await game.box('#fullscreen');
         const inside = (px, py, r) =>
           px >= r.x && px < r.x + r.width && py >= r.y && py < r.y + r.height;
         const wrong = [];
@@ -59,7 +59,7 @@ describe('the page', () => {
             if (!ok) wrong.push(`${page.at(px, py)} at ${px},${py}`);
           }
         assert.deepEqual(wrong.slice(0, 5), []);
-        assertCleanPage(game);
+        await assertCleanPage(game);
       });
     });
   }
@@ -68,16 +68,25 @@ describe('the page', () => {
   test('goes full screen at a click of its button and leaves it when the game ends', async () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
-      await game.page.click('#fullscreen');
-      await game.page.waitForFunction(() => document.fullscreenElement?.id === 'screen');
-      assert.notEqual(await game.page.evaluate(() => document.activeElement?.id), 'fullscreen',
+      await game.click('#fullscreen');
+      await game.waitUntil(() => document.fullscreenElement?.id === 'screen', 'full screen', 5000);
+      assert.notEqual(await game.evaluate(() => document.activeElement?.id), 'fullscreen',
         'Space cannot press the button again');
-      // A headless browser passes Escape on to the page even in full screen.
+      // A browser in a real window takes the first Escape to leave full screen: the game goes
+      // on, and the next Escape ends it. A headless one passes the first on to the page.
       await game.holdKey('Escape', 3);
+      const first = await game.waitUntil(() => (!document.getElementById('message').hidden &&
+        'ended') || (document.fullscreenElement === null && 'left full screen'),
+      'the end or the window again', 5000);
+      if (first === 'left full screen') {
+        await game.waitFrames(10);
+        assert.equal(await game.message(), null, 'the game goes on after leaving full screen');
+        await game.holdKey('Escape', 3);
+      }
       await game.waitForEnd(5000);
-      await game.page.waitForFunction(() => document.fullscreenElement === null);
-      assert.equal(await game.page.$eval('#fullscreen', (b) => b.hidden), true);
-      assertCleanPage(game);
+      await game.waitUntil(() => document.fullscreenElement === null, 'no full screen', 5000);
+      assert.equal(await game.evaluate(() => document.getElementById('fullscreen').hidden), true);
+      await assertCleanPage(game);
     });
   });
 });

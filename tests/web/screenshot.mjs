@@ -9,10 +9,10 @@ import { repo, withGame } from './harness.mjs';
 const out = path.resolve(process.argv[2] ?? path.join(repo, 'docs', 'web-screenshot.png'));
 await withGame({}, async (game) => {
   await game.waitForPlayfield();
-  await game.page.keyboard.down('Space');
+  await game.keyDown('Space');
   await game.holdKey('ArrowDown', 50);
   await game.waitFrames(40);
-  fs.writeFileSync(out, await game.page.screenshot({ type: 'png' }));
-  await game.page.keyboard.up('Space');
+  fs.writeFileSync(out, await game.browser.screenshot());
+  await game.keyUp('Space');
 });
 console.log(`wrote ${out}`);

@@ -56,7 +56,7 @@ describe('a missing sprite', () => {
 
         await game.holdKey('Escape', 3);
         assert.match(await game.waitForEnd(5000), /The game has ended/);
-        assert.deepEqual(game.problems, []);
+        assert.deepEqual(await game.problems(), []);
       }));
     });
   }

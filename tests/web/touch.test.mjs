@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { describe, test } from 'node:test';
 
-import { withGame } from './harness.mjs';
+import { withGame, needsChromium } from './harness.mjs';
 import {
   boxes, cancelTouches, controlNames, gamePicture, middleOf, phoneLandscape, phonePortrait,
   setSafeArea, startKeyLog, tablet, takeKeyLog, touch, waitForPlayfieldOn, withGameOn,
@@ -47,7 +47,7 @@ function assertLayout(found, { area, least, besidePicture }) {
     assert.ok(!overlap(found.Fire, found[direction]), `Fire apart from ${direction}`);
 }
 
-describe('the touch controls', () => {
+describe('the touch controls', { skip: needsChromium }, () => {
   // The screens, and where the page must keep out of: a notch and a home bar where given.
   const screens = [
     { device: phonePortrait, least: finger, besidePicture: true },
@@ -77,7 +77,7 @@ describe('the touch controls', () => {
           `${Math.round(found.picture.height)}, d-pad arms ${found.Up.width} across, ` +
           `fire ${found.Fire.width} across`);
         assertLayout(found, { area, least, besidePicture });
-        assert.deepEqual(game.problems, []);
+        assert.deepEqual(await game.problems(), []);
       });
     });
   }
@@ -134,7 +134,7 @@ describe('the touch controls', () => {
       assert.ok(shotPixels(picture) > 0, 'shots on the screen');
       assert.deepEqual((await takeKeyLog(game)).sort(),
         ['keydown ArrowLeft', 'keydown Space', 'keyup ArrowLeft', 'keyup Space']);
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 
@@ -169,7 +169,7 @@ describe('the touch controls', () => {
       const picture = await gamePicture(game);
       const moved = playerColumnsOnRow(picture, 2).length === 0;
       assert.ok(moved, 'the player left its starting row');
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 
@@ -224,7 +224,7 @@ describe('the touch controls', () => {
         scale: visualViewport.scale, left: visualViewport.offsetLeft, top: visualViewport.offsetTop,
         scrollX, scrollY, selected: String(getSelection()), menus: window.menus,
       })), { scale: 1, left: 0, top: 0, scrollX: 0, scrollY: 0, selected: '', menus: 0 });
-      assert.deepEqual(game.problems, []);
+      assert.deepEqual(await game.problems(), []);
     });
   });
 

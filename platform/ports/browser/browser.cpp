@@ -1,15 +1,16 @@
-// The browser's port: the game in a browser page. The window is the page's canvas, made at the
-// game's 800 × 600 and never switched to full screen by SDL: the page scales it to fit and offers
-// full screen behind a click, which is all a browser allows. The game's loop stays a loop: every
-// flip awaits the browser's next animation frame, and Asyncify unwinds the game's stack meanwhile
-// and winds it up again after, so the page handles its keys and shows the picture between two
-// passes, and the game runs one pass per display refresh. A hidden page gets no animation frames,
-// so the game then waits inside its flip until the page is shown again.
+// The browser's port: the game in a browser page. The window is the page's canvas, never
+// switched to full screen by SDL: the page sizes it to fit and offers full screen behind a click,
+// which is all a browser allows. The window is resizable so that SDL keeps the canvas's pixels as
+// many as the page shows and the picture is scaled to them here (sdl/window_screen.h): WebKit
+// smooths a WebGL canvas that the page stretches, whatever the page's CSS asks. The browser
+// itself runs the frame loop, one pass per animation frame (browser_main.cpp), which is the
+// pace, so the flip presents without waiting, and a hidden page, which gets no animation frames,
+// stands still.
 //
 // A browser may take the canvas's WebGL context away (phones do it to pages in the background)
 // and give it back empty: SDL's renderer draws on into nothing meanwhile, paced as ever, and
 // SDL does not notice the return. The page asks for the context back and notes its return; the
-// next frame then makes a new renderer, and the display builds the textures on it anew.
+// next flip then makes a new renderer, and the display builds the textures on it anew.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -25,10 +26,6 @@ WindowScreen screen;
 
 // JavaScript, which the formatter would break.
 // clang-format off
-EM_ASYNC_JS(void, AwaitAnimationFrame, (), {
-  await new Promise(resolve => requestAnimationFrame(resolve));
-});
-
 // A lost context comes back only where the page cancels the loss. The listeners are the page's
 // own: Emscripten drops every handler it set on the canvas when SDL lets go of a context.
 EM_JS(void, WatchCanvasContext, (), {
@@ -46,11 +43,12 @@ EM_JS(bool, TakeCanvasContextCameBack, (), {
 });
 // clang-format on
 
-// The page's canvas as the game's window, at the game's own size; the page scales it.
+// The page's canvas as the game's window, made at the game's own size; SDL keeps its pixels as
+// many as the page shows.
 SDL_Window* OpenCanvasWindow(int width, int height, const char* title) {
   WatchCanvasContext();
   return SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                          0);
+                          SDL_WINDOW_RESIZABLE);
 }
 
 // The textures go before the renderer: destroying it frees them behind their owners' backs. The
@@ -64,16 +62,6 @@ void RemakeRendererIfContextCameBack() {
   SDL_Event reset{};
   reset.type = SDL_RENDER_DEVICE_RESET;
   SDL_PushEvent(&reset);
-}
-
-// A page is shown and its keys handled only while the game waits, so every pass, with a picture
-// or without, hands control back until the browser's next animation frame, which is also the
-// pace. The key state changes meanwhile, so the focus changes that came with it are taken in
-// before the pass reads the keys.
-void WaitForTheBrowser() {
-  AwaitAnimationFrame();
-  RemakeRendererIfContextCameBack();
-  HandlePendingEvents();
 }
 
 }  // namespace
@@ -93,12 +81,13 @@ void PresentNow() {
   StartNextPicture(screen);
 }
 
+// The browser's animation frames are the beat: nothing to wait for.
 void PresentAndWait() {
+  RemakeRendererIfContextCameBack();
   PresentNow();
-  WaitForTheBrowser();
 }
 
-void KeepTheBeat() { WaitForTheBrowser(); }
+void KeepTheBeat() { RemakeRendererIfContextCameBack(); }
 
 void CloseScreen() { CloseWindowScreen(screen); }
 

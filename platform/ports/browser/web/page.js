@@ -24,12 +24,13 @@ function stopped() {
 
 var Module = {
   canvas: document.getElementById('canvas'),
-  // The game's main runs across many animation frames; called this way, its return (Escape or
-  // the last shot) settles a promise.
   onRuntimeInitialized() {
     message.hidden = true;
-    Module.ccall('main', 'number', [], [], { async: true }).then(
-      () => say('The game has ended.', 'Reload the page (F5) to play again.'), stopped);
+  },
+  // The game exits with code 0 when it ends (Escape or the last shot).
+  onExit(code) {
+    if (code === 0) say('The game has ended.', 'Reload the page (F5) to play again.');
+    else stopped();
   },
   onAbort: stopped,
 };

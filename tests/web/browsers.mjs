@@ -1,0 +1,254 @@
+// The three browser engines the page is played in, behind one small interface, so that every
+// test body runs unchanged in each: Chromium (headless) and Firefox ESR (a real window, since
+// headless Firefox has no WebGL) through puppeteer-core, and WebKit (WebKitGTK's MiniBrowser)
+// through W3C WebDriver with WebKitWebDriver. Firefox and WebKit get a private Xvfb screen.
+// The engine is chosen with SHOOTER_BROWSER (chromium, firefox or webkit; chromium by default).
+//
+// A driver offers: goto(url), evaluate(fn, ...args) (fn may return a promise), keyDown(key),
+// keyUp(key) (key names as in KeyboardEvent.code: 'ArrowRight', 'Space', 'Escape'),
+// click(selector), screenshot() (the viewport as PNG bytes, one pixel a CSS pixel),
+// onConsoleError(listener) where the engine reports its console, and close().
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+export const engineNames = { chromium: 'Chromium', firefox: 'Firefox ESR', webkit: 'WebKit' };
+export const engine = process.env.SHOOTER_BROWSER ?? 'chromium';
+if (!(engine in engineNames))
+  throw new Error(`SHOOTER_BROWSER=${engine}: not one of ${Object.keys(engineNames)}`);
+
+export function chromiumOptions(profile, viewport) {
+  return {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run'],
+    // A phone's or tablet's own device pixels where the test emulates one.
+    defaultViewport: { deviceScaleFactor: 1, ...viewport },
+  };
+}
+
+// A private Xvfb screen for one browser, ended with it: a window left behind by the browser
+// before, on the same screen, can keep the next one's canvas black. Its number is picked at
+// random far above the low numbers that other programs on a shared machine take, and picked
+// again when that one is taken.
+const screenSize = { width: 1920, height: 1080 };
+function startXvfb(number) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', [`:${number}`, '-screen', '0',
+      `${screenSize.width}x${screenSize.height}x24`, '-nolisten', 'tcp'],
+      { stdio: 'ignore' });
+    server.on('error', reject);
+    server.on('exit', () => reject(new Error(`Xvfb :${number} ended`)));
+    const socket = `/tmp/.X11-unix/X${number}`;
+    const started = performance.now();
+    const poll = setInterval(() => {
+      if (fs.existsSync(socket)) {
+        clearInterval(poll);
+        resolve({ display: `:${number}`, server });
+      } else if (performance.now() - started > 10000) {
+        clearInterval(poll);
+        server.kill();
+        reject(new Error(`Xvfb :${number} did not start`));
+      }
+    }, 20);
+  });
+}
+
+async function startScreen() {
+  for (let tries = 0; ; ++tries) {
+    try {
+      return await startXvfb(100 + Math.floor(Math.random() * 800));
+    } catch (error) {
+      if (tries === 5) throw error;
+    }
+  }
+}
+
+// The environment of a browser shown on `display`. MOZ_HEADLESS, even empty, would keep
+// Firefox from showing its window.
+function windowEnvironment(display) {
+  const environment = { ...process.env, DISPLAY: display };
+  delete environment.MOZ_HEADLESS;
+  delete environment.WAYLAND_DISPLAY;
+  return environment;
+}
+
+class PuppeteerDriver {
+  static async launch(profile, viewport) {
+    const driver = new PuppeteerDriver();
+    if (engine === 'firefox') driver.screen = await startScreen();
+    driver.browser = await puppeteer.launch(engine === 'chromium'
+      ? chromiumOptions(profile, viewport)
+      : {
+        browser: 'firefox',
+        executablePath: '/usr/bin/firefox-esr',
+        headless: false,
+        userDataDir: profile,
+        env: windowEnvironment(driver.screen.display),
+        defaultViewport: { ...viewport, deviceScaleFactor: 1 },
+      });
+    driver.page = await driver.browser.newPage();
+    await driver.page.setViewport({ deviceScaleFactor: 1, ...viewport });
+    return driver;
+  }
+
+  onConsoleError(listener) {
+    this.page.on('console', (message) => {
+      if (message.type() === 'error') listener(message.text());
+    });
+  }
+
+  goto(url) { return this.page.goto(url, { waitUntil: 'load' }); }
+  evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+  // Puppeteer names the Space key ' ' (over WebDriver BiDi it knows no other name).
+  keyDown(key) { return this.page.keyboard.down(key === 'Space' ? ' ' : key); }
+  keyUp(key) { return this.page.keyboard.up(key === 'Space' ? ' ' : key); }
+  click(selector) { return this.page.click(selector); }
+  async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
+  async close() {
+    await this.browser.close();
+    this.screen?.server.kill();
+  }
+}
+
+// W3C WebDriver's code points for the keys the game reads.
+const webDriverKeys = {
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Space: '\uE00D', Escape: '\uE00C', Tab: '\uE004',
+};
+
+async function freePort() {
+  const server = net.createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+class WebDriverDriver {
+  static async launch(profile, viewport) {
+    const driver = new WebDriverDriver();
+    const port = await freePort();
+    driver.screen = await startScreen();
+    driver.process = spawn('WebKitWebDriver', [`--port=${port}`],
+      { env: { ...windowEnvironment(driver.screen.display), HOME: profile }, stdio: 'ignore' });
+    driver.base = `http://127.0.0.1:${port}`;
+    for (let tries = 0; ; ++tries) {
+      try {
+        await fetch(`${driver.base}/status`);
+        break;
+      } catch (error) {
+        if (tries > 100) throw error;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+    const { sessionId } = await driver.send('POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': {
+            binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+            args: ['--automation'],
+          },
+        },
+      },
+    });
+    driver.session = `/session/${sessionId}`;
+    await driver.send('POST', `${driver.session}/timeouts`, { script: 120000, pageLoad: 60000 });
+    driver.viewport = viewport;
+    return driver;
+  }
+
+  // A command that gets no answer fails after a while instead of hanging the tests; scripts
+  // may run for up to two minutes (the session's script timeout).
+  async send(method, route, body) {
+    const response = await fetch(this.base + route, {
+      method,
+      headers: { 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(150000),
+    });
+    const { value } = await response.json();
+    if (!response.ok) throw new Error(`WebDriver ${method} ${route}: ${value.error}: ${value.message}`);
+    return value;
+  }
+
+  onConsoleError() {}  // W3C WebDriver has no console; the page's own probe reports errors
+
+  // The window is sized before the page loads, so that the page gets the wanted viewport from
+  // its start, whatever the window's toolbars take. Without a window manager the keyboard focus
+  // follows the mouse pointer, which stands in the middle of the screen, so the window is
+  // centred on it.
+  async goto(url) {
+    await this.sizeWindow();
+    await this.send('POST', `${this.session}/url`, { url });
+  }
+
+  async sizeWindow() {
+    const { width, height } = this.viewport;
+    let rect = { width, height };
+    for (let tries = 0; tries < 3; ++tries) {
+      await this.send('POST', `${this.session}/window/rect`, {
+        ...rect, x: (screenSize.width - rect.width) >> 1, y: (screenSize.height - rect.height) >> 1,
+      });
+      const inner = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (inner[0] === width && inner[1] === height) {
+        if (!await this.evaluate(() => document.hasFocus()))
+          throw new Error('the WebKit window does not have the focus');
+        return;
+      }
+      rect = { width: rect.width + width - inner[0], height: rect.height + height - inner[1] };
+    }
+    throw new Error(`the WebKit window does not take a ${width} × ${height} viewport`);
+  }
+
+  // The function's source runs in the page; its result comes back as JSON.
+  async evaluate(fn, ...args) {
+    const result = await this.send('POST', `${this.session}/execute/async`, {
+      script: `const done = arguments[arguments.length - 1];
+        Promise.resolve().then(() => (${fn})(...Array.from(arguments).slice(0, -1)))
+          .then((value) => done({ value }), (error) => done({ error: String(error) }));`,
+      args,
+    });
+    if ('error' in result) throw new Error(`in the page: ${result.error}`);
+    return result.value;
+  }
+
+  key(type, key) {
+    return this.send('POST', `${this.session}/actions`, {
+      actions: [{ type: 'key', id: 'keyboard', actions: [{ type, value: webDriverKeys[key] }] }],
+    });
+  }
+
+  keyDown(key) { return this.key('keyDown', key); }
+  keyUp(key) { return this.key('keyUp', key); }
+
+  async click(selector) {
+    const element = await this.send('POST', `${this.session}/element`,
+      { using: 'css selector', value: selector });
+    await this.send('POST', `${this.session}/element/${Object.values(element)[0]}/click`, {});
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.send('GET', `${this.session}/screenshot`), 'base64');
+  }
+
+  async close() {
+    await this.send('DELETE', this.session).catch(() => {});
+    this.process.kill();
+    this.screen.server.kill();
+  }
+}
+
+// A browser of the chosen engine, with a fresh profile in `profile`.
+export function launchBrowser(profile, viewport) {
+  return engine === 'webkit' ? WebDriverDriver.launch(profile, viewport)
+    : PuppeteerDriver.launch(profile, viewport);
+}
+
+export const temporaryFolder = (prefix) => fs.mkdtempSync(path.join(os.tmpdir(), prefix));
