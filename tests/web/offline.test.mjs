@@ -3,13 +3,12 @@
 // ended screen, tapped on a phone.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { builtSite, withGame, needsChromium } from './harness.mjs';
+import { withGame, needsChromium } from './harness.mjs';
 import { middleOf, phonePortrait, touch, waitForPlayfieldOn, withGameOn } from './device.mjs';
 import { playerColumnsOnRow, player } from './sprite.mjs';
 
@@ -84,32 +83,28 @@ describe('the page as an app', { skip: needsChromium }, () => {
   // The browser looks for a new worker on its own schedule after a visit: Chromium here took 7
   // to 30 s after the reload.
   test("a new build's cache replaces the old one", async (t) => {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
-    try {
-      fs.cpSync(builtSite, folder, { recursive: true });
-      await withGame({ folder }, async (game) => {
-        await game.waitForPlayfield();
-        await waitForServiceWorker(game);
-        const [old] = await cacheNames(game);
-        // Another build: another name in the worker, as web.sh writes it.
-        const worker = path.join(folder, 'service-worker.js');
-        const text = fs.readFileSync(worker, 'utf8');
-        const build = text.match(/const build = '([0-9a-f]+)'/)[1];
-        const next = [...build].reverse().join('');
-        fs.writeFileSync(worker, text.replace(build, next));
-        const reloadedAt = performance.now();
-        await game.page.reload({ waitUntil: 'load' });
-        await game.page.waitForFunction(async (name) => {
-          const names = await caches.keys();
-          return names.length === 1 && names[0] === name;
-        }, { timeout: 60000, polling: 200 }, `shooter-${next}`);
-        t.diagnostic(`the new build's cache alone ${Math.round((performance.now() - reloadedAt) /
-          1000)} s after the reload`);
-        assert.notEqual(old, `shooter-${next}`);
-      });
-    } finally {
-      fs.rmSync(folder, { recursive: true, force: true });
-    }
+    await withGame({}, async (game) => {
+      await game.waitForPlayfield();
+      await waitForServiceWorker(game);
+      const [old] = await cacheNames(game);
+      // Another build: another name in the worker, as web.sh writes it, in the folder the
+      // test's server serves (whose compressed forms of the worker would be the old one's).
+      const worker = path.join(game.site, 'service-worker.js');
+      for (const suffix of ['.gz', '.br']) fs.rmSync(worker + suffix, { force: true });
+      const text = fs.readFileSync(worker, 'utf8');
+      const build = text.match(/const build = '([0-9a-f]+)'/)[1];
+      const next = [...build].reverse().join('');
+      fs.writeFileSync(worker, text.replace(build, next));
+      const reloadedAt = performance.now();
+      await game.page.reload({ waitUntil: 'load' });
+      await game.page.waitForFunction(async (name) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === name;
+      }, { timeout: 60000, polling: 200 }, `shooter-${next}`);
+      t.diagnostic(`the new build's cache alone ${Math.round((performance.now() - reloadedAt) /
+        1000)} s after the reload`);
+      assert.notEqual(old, `shooter-${next}`);
+    });
   });
 
   test('Play again stands beside the words on the ended screen, and a tap plays again',
