@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "platform/core/sprite_geometry.h"
@@ -48,6 +49,29 @@ void SetColourKey(SDL_Surface* image, Colour colour) {
   SDL_SetColorKey(image, SDL_TRUE, SDL_MapRGB(image->format, c.r, c.g, c.b));
 }
 
+// The image as 32-bit RGB. A paletted one (SDL reads 1-, 4- and 8-bit files as 8-bit indices)
+// has its colours looked up here, the same in every build: the browser's SDL is built without
+// the blitters that would convert it.
+SDL_Surface* AsRgb888(SDL_Surface* read) {
+  const SDL_Palette* palette = read->format->palette;
+  if (!palette || read->format->BitsPerPixel != 8)
+    return SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_Surface* image =
+      SDL_CreateRGBSurfaceWithFormat(0, read->w, read->h, 32, SDL_PIXELFORMAT_RGB888);
+  if (!image) return nullptr;
+  for (int y = 0; y < read->h; ++y) {
+    const Uint8* from = static_cast<const Uint8*>(read->pixels) + std::ptrdiff_t{y} * read->pitch;
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) +
+                                         std::ptrdiff_t{y} * image->pitch);
+    for (int x = 0; x < read->w; ++x) {
+      // SDL's reader refuses an index past the palette; black stands in all the same.
+      const SDL_Color c = from[x] < palette->ncolors ? palette->colors[from[x]] : SDL_Color{};
+      to[x] = SDL_MapRGB(image->format, c.r, c.g, c.b);
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 void FreeSpriteTextures() {
@@ -65,7 +89,7 @@ void LoadSprite(int number, const char* path) {
   *sprite = Sprite{};
   SDL_Surface* read = ReadBmpFile(NativePath(path).c_str());
   if (!read) return;
-  sprite->image = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGB888, 0);
+  sprite->image = AsRgb888(read);
   SDL_FreeSurface(read);
   if (!sprite->image) return;
   SetColourKey(sprite->image, 0);  // black until told otherwise

@@ -19,6 +19,7 @@ struct WindowScreen {
   int width = 0, height = 0;        // the game's picture
   SDL_Texture* enlarged = nullptr;  // the picture at a whole factor, when that is not the scale
   PictureFit fit{};
+  bool sharpBilinear = true;  // at a scale that is not whole; else nearest neighbour alone
 };
 
 using WindowOpener = SDL_Window* (*)(int width, int height, const char* title);

@@ -27,16 +27,23 @@ export const navy = [0, 0, 128];
 export const magenta = [255, 0, 255];
 export const black = [0, 0, 0];
 
-// A copy of `folder` whose page loads probe.js first. The page's compressed forms are dropped
-// with the change; the game's are served as they are.
+// A copy of `folder` whose page loads probe.js first, and whose service worker keeps the probe
+// too, so that the page played offline is the page the test watches. The changed files'
+// compressed forms are dropped with the change; the game's are served as they are.
 function probedCopy(folder) {
   const copy = temporaryFolder('shooter-site-');
   fs.cpSync(folder, copy, { recursive: true });
   fs.copyFileSync(path.join(repo, 'tests/web/probe.js'), path.join(copy, 'test-probe.js'));
-  const page = path.join(copy, 'index.html');
-  fs.writeFileSync(page, fs.readFileSync(page, 'utf8')
-    .replace('</head>', '<script src="test-probe.js"></script>\n</head>'));
-  for (const suffix of ['.gz', '.br']) fs.rmSync(page + suffix, { force: true });
+  const change = (name, edit) => {
+    const file = path.join(copy, name);
+    if (!fs.existsSync(file)) return;
+    fs.writeFileSync(file, edit(fs.readFileSync(file, 'utf8')));
+    for (const suffix of ['.gz', '.br']) fs.rmSync(file + suffix, { force: true });
+  };
+  change('index.html', (page) =>
+    page.replace('</head>', '<script src="test-probe.js"></script>\n</head>'));
+  change('service-worker.js', (worker) => worker.replace("const files = ['./'",
+    "const files = ['./', 'test-probe.js'"));
   return copy;
 }
 

@@ -14,8 +14,9 @@ import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
 async function withSiteMissing(missing, body) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
   try {
+    // The sprite package goes in every form, its compressed ones too.
     for (const file of fs.readdirSync(builtSite))
-      if (!['shooter.data', 'shooter-data.js'].includes(file))
+      if (!/^(shooter\.data|shooter-data\.js)(\.gz|\.br)?$/.test(file))
         fs.copyFileSync(path.join(builtSite, file), path.join(folder, file));
     const data = path.join(folder, 'sprites');
     fs.mkdirSync(data);

@@ -5,9 +5,10 @@
 #
 # Only what the game uses is built: video through WebGL (the GLES2 renderer), events, the
 # keyboard, game pads (the browser's Gamepad API) and the clock. Sound, threads, the dummy and
-# offscreen video drivers and the rest would only make the page heavier. SDL's blitters stay
-# whole (no SDL_LEAN_AND_MEAN): a player's sprite may be a paletted BMP of 1, 4 or 8 bits, which
-# only they convert, and the browser reads every sprite the desktop reads. The cache
+# offscreen video drivers and the rest would only make the page heavier. SDL_LEAN_AND_MEAN
+# leaves out the software renderer, YUV and the specialised blitters, paletted ones too: the
+# game converts its sprites to 32 bits once, looking up a paletted sprite's colours itself
+# (platform/sdl/sprites.cpp), and SDL's generic blitter does the rest. The cache
 # folder's name carries a digest of these options, so a change of them builds a new SDL2
 # instead of reusing the old.
 set -euo pipefail
@@ -17,6 +18,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 options=(
     -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -DNDEBUG"
+    -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
     -DSDL_AUDIO=OFF -DSDL_JOYSTICK=ON -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
     -DSDL_POWER=OFF -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF

@@ -17,6 +17,8 @@ const contentTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.data': 'application/octet-stream',
+  '.css': 'text/css',
+  '.webmanifest': 'application/manifest+json',
 };
 
 const isFile = (file) => fs.existsSync(file) && fs.statSync(file).isFile();

@@ -1,7 +1,8 @@
 // The browser's port: the game in a browser page. The window is the page's canvas, never
 // switched to full screen by SDL: the page sizes it to fit and offers full screen behind a click,
 // which is all a browser allows. The window is resizable so that SDL keeps the canvas's pixels as
-// many as the page shows and the picture is scaled to them here (sdl/window_screen.h): WebKit
+// many as the page shows, in device pixels (a phone's 3 to the CSS pixel too, so that its
+// 800 × 600 pixels are all there), and the picture is scaled to them by nearest neighbour: WebKit
 // smooths a WebGL canvas that the page stretches, whatever the page's CSS asks. The browser
 // itself runs the frame loop, one pass per animation frame (browser_main.cpp), which is the
 // pace, so the flip presents without waiting, and a hidden page, which gets no animation frames,
@@ -48,7 +49,7 @@ EM_JS(bool, TakeCanvasContextCameBack, (), {
 SDL_Window* OpenCanvasWindow(int width, int height, const char* title) {
   WatchCanvasContext();
   return SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                          SDL_WINDOW_RESIZABLE);
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 // The textures go before the renderer: destroying it frees them behind their owners' backs. The
@@ -69,6 +70,9 @@ void RemakeRendererIfContextCameBack() {
 void ChooseVideoDriver() { OfferOnlyVisibleVideoDrivers(); }
 
 SDL_Renderer* OpenScreen(int width, int height, const char* title) {
+  // The page's own scale, nearest neighbour, as before; sharp bilinear at the page's device
+  // pixels is still to come.
+  screen.sharpBilinear = false;
   OpenWindowScreen(screen, OpenCanvasWindow, width, height, title);
   return screen.renderer;
 }
