@@ -50,7 +50,9 @@ sdl2_prefix=$(tools/web/build-sdl2.sh | tail -n 1)
 
 build="build-emscripten"  # the preset's (CMakePresets.json)
 site="build-web"
-emcmake cmake --preset web -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" >/dev/null
+# SDL2_DIR named each time: the CMake cache would keep an SDL2 built with other options.
+emcmake cmake --preset web -DCMAKE_FIND_ROOT_PATH="$sdl2_prefix" \
+    -DSDL2_DIR="$sdl2_prefix/lib/cmake/SDL2" >/dev/null
 cmake --build "$build" -j2 --target shooter
 # The tab's icon is drawn by the icon maker, built for this machine.
 cmake -S tools/icon -B "$build/host-icon-tool" -DCMAKE_BUILD_TYPE=Release >/dev/null
