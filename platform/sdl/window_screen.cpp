@@ -63,6 +63,12 @@ void FinishPicture(WindowScreen& screen) {
   SDL_RenderCopy(screen.renderer, screen.enlarged, nullptr, &onScreen);
 }
 
+void PresentWindowScreen(WindowScreen& screen) {
+  FinishPicture(screen);
+  SDL_RenderPresent(screen.renderer);
+  StartNextPicture(screen);
+}
+
 void StartNextPicture(WindowScreen& screen) {
   if (!screen.enlarged) return;
   SDL_SetRenderTarget(screen.renderer, screen.enlarged);

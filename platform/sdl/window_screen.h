@@ -38,6 +38,8 @@ void FitPictureToWindow(WindowScreen& screen, bool texturesLost);
 void FinishPicture(WindowScreen& screen);
 // After it: the next pass draws into the enlarged picture again.
 void StartNextPicture(WindowScreen& screen);
+// The three at once: the picture shown without waiting for anything.
+void PresentWindowScreen(WindowScreen& screen);
 
 // Makes the screen's renderer anew for a window whose drawing context was lost and given back
 // empty; the picture is fitted to it with the textures (SDL_RENDER_DEVICE_RESET). The old

@@ -79,11 +79,7 @@ SDL_Renderer* OpenScreen(int width, int height, const char* title) {
 
 void RefitScreen(bool texturesLost) { FitPictureToWindow(screen, texturesLost); }
 
-void PresentNow() {
-  FinishPicture(screen);
-  SDL_RenderPresent(screen.renderer);
-  StartNextPicture(screen);
-}
+void PresentNow() { PresentWindowScreen(screen); }
 
 // The browser's animation frames are the beat: nothing to wait for.
 void PresentAndWait() {
