@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { magenta, navy, withGame } from './harness.mjs';
+import { engine, magenta, navy, withGame } from './harness.mjs';
 import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
 
 const monsterColours = [...drawnColours('monster1')].filter((c) => !drawnColours('Dude').has(c))
@@ -33,8 +33,11 @@ test('a lost WebGL context given back brings the whole picture back and play goe
           window.loseContext.loseContext();
         }));
         await game.waitFrames(5);
+        // Chromium and Firefox blank a canvas whose context is lost; WebKit keeps showing its
+        // last picture, which the player's move below tells from a picture drawn anew.
         const lost = await game.screenshot();
-        assert.ok(!lost.is(400, 300, navy), `round ${round}: the picture is gone while lost`);
+        if (engine !== 'webkit')
+          assert.ok(!lost.is(400, 300, navy), `round ${round}: the picture is gone while lost`);
 
         // Unseen, the game still takes one pass a frame: Right moves the player 4 pixels each.
         const before = await game.animationFrames();
