@@ -33,23 +33,9 @@ cmake --build "$build" -j2 --target shooter present_stamp_probe refresh_probe >/
 probes="$(realpath "$build/bench/libpresent_stamp_probe.so"):$(realpath "$build/bench/librefresh_probe.so")"
 shooter=${binary:-$(realpath "$build/shooter")}
 
-# shellcheck source=tools/private_xvfb.sh
-source tools/private_xvfb.sh
 # shellcheck source=bench/game_window.sh
 source bench/game_window.sh
-xvfb=""
-game=""
-work=$(mktemp -d)
-cleanup() {
-  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_xvfb 800x600
-# Were the server to fail meanwhile, SDL would try its other video drivers: X11 only.
-export SDL_VIDEODRIVER=x11
+start_game_screen
 
 player_colour='rgb(40,220,60)'
 mkdir -p "$work/game/Data"

@@ -39,26 +39,9 @@ cmake --build "$build" -j2 --target shooter present_stamp_probe sleep_jitter >/d
 probe=$(realpath "$build/bench/libpresent_stamp_probe.so")
 shooter=${binary:-$build/shooter}
 
-# shellcheck source=tools/private_xvfb.sh
-source tools/private_xvfb.sh
 # shellcheck source=bench/game_window.sh
 source bench/game_window.sh
-xvfb=""
-game=""
-loops=()
-work=$(mktemp -d)
-cleanup() {
-  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
-  for loop in "${loops[@]}"; do kill "$loop" 2>/dev/null || true; done
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_xvfb 800x600
-# Were the server to fail meanwhile, SDL would try its other video drivers and show no window at
-# all, which would measure nothing: X11 only.
-export SDL_VIDEODRIVER=x11
+start_game_screen
 
 for _ in $(seq "$busy"); do
   sh -c 'while :; do :; done' &
