@@ -1,5 +1,6 @@
 #include "platform/sdl/window_screen.h"
 
+#include "platform/sdl/display_internal.h"
 #include "platform/sdl/no_display.h"
 
 namespace platform {
@@ -58,8 +59,7 @@ void FinishPicture(WindowScreen& screen) {
   SDL_SetRenderTarget(screen.renderer, nullptr);
   SDL_SetRenderDrawColor(screen.renderer, 0, 0, 0, 255);
   SDL_RenderClear(screen.renderer);
-  const SDL_Rect onScreen{screen.fit.onScreen.x, screen.fit.onScreen.y, screen.fit.onScreen.w,
-                          screen.fit.onScreen.h};
+  const SDL_Rect onScreen = ToSdlRect(screen.fit.onScreen);
   SDL_RenderCopy(screen.renderer, screen.enlarged, nullptr, &onScreen);
 }
 
