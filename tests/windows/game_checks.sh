@@ -57,14 +57,24 @@ window_named() {
     xdotool search --onlyvisible --name "$1" | head -n 1 | grep .
 }
 
+# Finds the window named $1 and gives it the X focus; leaves its id in $focused_window. Wine
+# may replace a new window's X window while it sets up its picture, so the window found can be
+# gone a moment later (xdotool then fails with BadWindow): the caller tries again.
+focus_window_named() {
+    local window
+    window=$(window_named "$1") || return 1
+    timeout 5 xdotool windowfocus --sync "$window" || return 1
+    focused_window=$window
+}
+
 # Waits up to $1 seconds (30 by default) for the game's window and gives it the X focus, as a
 # window manager would; leaves the window's id in $game_window.
 focus_game_window() {
     local seconds=${1:-30}
-    wait_for "$seconds" window_named '^Vollbild$' ||
-        fail "no window \"Vollbild\" appeared within $seconds s"
-    game_window=$(window_named '^Vollbild$')
-    xdotool windowfocus --sync "$game_window"
+    wait_for "$seconds" focus_window_named '^Vollbild$' ||
+        fail "no window \"Vollbild\" appeared and took the focus within $seconds s"
+    # shellcheck disable=SC2034 # read by the tests that source this file
+    game_window=$focused_window
 }
 
 # Holds Escape and checks that the game of process $1 ends with exit code 0.

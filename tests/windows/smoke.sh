@@ -40,8 +40,7 @@ pass "window Vollbild shows the navy playfield with the player at (1, 2)"
 
 xlogo -geometry 200x200+300+200 &
 other_pid=$!
-wait_for 10 window_named '^xlogo$' || fail "the other window did not appear"
-xdotool windowfocus --sync "$(window_named '^xlogo$')"
+wait_for 10 focus_window_named '^xlogo$' || fail "the other window did not appear and take the focus"
 sleep 1
 screenshot away1
 sleep 0.5
@@ -54,7 +53,8 @@ pass "in the background the game presents nothing"
 # Windows' task switcher does) restore it and bring it to the front. The focus goes first:
 # Wine, seeing it elsewhere after the restore, would send the game straight back.
 xdotool windowraise "$game_window"
-xdotool windowfocus --sync "$game_window"
+wait_for 10 focus_window_named '^Vollbild$' || fail "the game's window did not take the focus back"
+game_window=$focused_window
 "$SHOOTER_WINE" "$build/tests/windows/switch_to_window.exe" Vollbild ||
     fail "could not bring the game back to the front"
 wait_for 10 shows_player_at back 1 || fail "picture after coming back: $(player_in back)"
