@@ -2,11 +2,13 @@
 // switched to full screen by SDL: the page sizes it to fit and offers full screen behind a click,
 // which is all a browser allows. The window is resizable so that SDL keeps the canvas's pixels as
 // many as the page shows, in device pixels (a phone's 3 to the CSS pixel too, so that its
-// 800 × 600 pixels are all there), and the picture is scaled to them by nearest neighbour: WebKit
-// smooths a WebGL canvas that the page stretches, whatever the page's CSS asks. The browser
-// itself runs the frame loop, one pass per animation frame (browser_main.cpp), which is the
-// pace, so the flip presents without waiting, and a hidden page, which gets no animation frames,
-// stands still.
+// 800 × 600 pixels are all there); the page gives the canvas a size that is whole in CSS and in
+// device pixels (page.js), so that the browser shows those pixels as they are: WebKit smooths a
+// WebGL canvas that the page stretches, whatever the page's CSS asks. The picture is scaled to
+// them as on the desktop (window_screen.h): by a whole factor nearest neighbour, by any other
+// sharp bilinear. The browser itself calls in at each animation frame (browser_main.cpp), which
+// keeps the beat, so the flip presents without waiting, and a hidden page, which gets no
+// animation frames, stands still.
 //
 // A browser may take the canvas's WebGL context away (phones do it to pages in the background)
 // and give it back empty: SDL's renderer draws on into nothing meanwhile, paced as ever, and
@@ -70,9 +72,6 @@ void RemakeRendererIfContextCameBack() {
 void ChooseVideoDriver() { OfferOnlyVisibleVideoDrivers(); }
 
 SDL_Renderer* OpenScreen(int width, int height, const char* title) {
-  // The page's own scale, nearest neighbour, as before; sharp bilinear at the page's device
-  // pixels is still to come.
-  screen.sharpBilinear = false;
   OpenWindowScreen(screen, OpenCanvasWindow, width, height, title);
   return screen.renderer;
 }
