@@ -55,9 +55,13 @@ bool AnimationFrameBeat::RunsPass(double frameMs) {
   if (!started_ || gapMs < 0 || stall) {
     untilBeatMs_ = 0;  // the beat starts again on this frame
   } else if (gapMs > 0) {
-    // A frame within half a refresh of the one before (a repeated timestamp, or one far off)
-    // shows on the same refresh: no time has passed for the beat.
-    untilBeatMs_ -= std::round(gapMs / MedianGapMs()) * BeatRefreshMs();
+    // A frame within half a refresh of the one before shows on the same refresh: no time has
+    // passed for the beat. Yet on a display of 60 Hz or slower every frame runs a pass, however
+    // early it came: some browsers hand out their frames from a timer, irregularly.
+    const double refreshMs = BeatRefreshMs();
+    double refreshes = std::round(gapMs / MedianGapMs());
+    if (refreshMs >= kBeatMs) refreshes = std::max(1.0, refreshes);
+    untilBeatMs_ -= refreshes * refreshMs;
   }
   started_ = true;
   lastFrameMs_ = frameMs;

@@ -6,7 +6,9 @@
 // the browser dropped, a stall, a hidden page) is skipped, never made up.
 // - The frames' timestamps jitter by a millisecond or two (Firefox rounds them, a busy page's
 //   come late), so each gap counts as the whole number of refreshes nearest to it, and the beat
-//   is kept on those: a late frame does not move it.
+//   is kept on those: a late frame does not move it. At 60 Hz and slower every frame counts,
+//   however early: a browser that hands out its frames from a timer (WebKitGTK without a
+//   compositor) has gaps of 7 to 30 ms around 16.7.
 // - The refresh is measured as the median gap of the last frames (for counting gaps) and then
 //   as the time over the refreshes of the last two seconds or so (for the beat): a display
 //   within 2 % of a whole number of refreshes a beat (59.9, 60.1, 119.9 Hz) counts as exactly

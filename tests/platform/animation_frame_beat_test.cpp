@@ -123,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                 .rate = 60,
                 .passesApart = {1},
                 .late = SomeOffByTwo},
+        // Frames from a timer on a busy page: gaps of 1 to 33 ms, 16.7 on average.
+        Display{.name = "At60HzFromAnIrregularTimer",
+                .rate = 60,
+                .passesApart = {1},
+                .late = Jitter(8)},
         Display{.name = "At59_9HzFramesOffByUpTo1ms",
                 .rate = 59.9,
                 .passesApart = {1},

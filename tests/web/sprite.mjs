@@ -99,15 +99,21 @@ for (let y = 0; y < player.height; ++y)
     if (!(r === 255 && g === 0 && b === 255)) playerPixels.push({ x, y, colour: [r, g, b] });
   }
 
-// True when every drawn pixel of the player sprite, set at (x, y), shows on the screen.
-export function playerShownAt(picture, x, y) {
-  return playerPixels.every((p) => picture.is(x + p.x, y + p.y, p.colour));
+// True when every drawn pixel of the player sprite, set at (x, y), shows on the screen, but for
+// `misses` of them.
+export function playerShownAt(picture, x, y, misses = 0) {
+  let left = misses;
+  return playerPixels.every((p) => picture.is(x + p.x, y + p.y, p.colour) || left-- > 0);
 }
 
 // Where along the row y the player is shown whole, as x values (an empty list when nowhere).
-export function playerColumnsOnRow(picture, y) {
+export function playerColumnsOnRow(picture, y, misses = 0) {
   const found = [];
   for (let x = 0; x + player.width <= picture.width; ++x)
-    if (playerShownAt(picture, x, y)) found.push(x);
+    if (playerShownAt(picture, x, y, misses)) found.push(x);
   return found;
 }
+
+// The player's pixels that may read wrong in a game picture read from a page whose scale is not
+// whole (device.mjs): one in twenty. A player a pixel off misses a third of them or more.
+export const blendedMisses = Math.ceil(playerPixels.length / 20);

@@ -116,7 +116,9 @@
     root.classList.toggle('touch-over-picture', plan.overPicture);
   }
 
-  for (const type of ['resize', 'orientationchange', 'touchcontrolschange'])
-    window.addEventListener(type, layOut);
+  for (const type of ['resize', 'orientationchange']) window.addEventListener(type, layOut);
+  // The controls shown or hidden move the picture. SDL reads the canvas's size again only when
+  // the window changes size, so the change is told as one; the layouts follow it.
+  window.addEventListener('touchcontrolschange', () => window.dispatchEvent(new Event('resize')));
   layOut();
 })();
