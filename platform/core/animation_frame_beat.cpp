@@ -45,7 +45,7 @@ double AnimationFrameBeat::BeatRefreshMs() const {
   const double perBeat = kBeatMs * refreshes / totalMs;
   const double whole = std::round(perBeat);
   return whole >= 1 && std::abs(perBeat / whole - 1) <= kNearWhole ? kBeatMs / whole
-                                                                     : kBeatMs / perBeat;
+                                                                   : kBeatMs / perBeat;
 }
 
 bool AnimationFrameBeat::RunsPass(double frameMs) {

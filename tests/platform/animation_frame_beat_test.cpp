@@ -60,7 +60,8 @@ std::vector<Frame> PlayFrames(const Display& display) {
 
 // Off by up to `amplitude` ms, in no rhythm.
 std::function<double(long)> Jitter(double amplitude) {
-  return [=](long frame) { return amplitude * (static_cast<double>(frame * 7919 % 201) / 100 - 1); };
+  return
+      [=](long frame) { return amplitude * (static_cast<double>(frame * 7919 % 201) / 100 - 1); };
 }
 
 class BeatOnEveryDisplay : public ::testing::TestWithParam<Display> {};
@@ -85,9 +86,8 @@ TEST_P(BeatOnEveryDisplay, PassesComeOnTheRefreshesOfA60HzBeat) {
         << passes[i].refresh;
   }
 
-  const double shownSeconds =
-      (passes.back().refresh - passes.front().refresh) * refreshMs / 1000 -
-      (display.stallFromMs > 0 ? StallMs / 1000 : 0);
+  const double shownSeconds = (passes.back().refresh - passes.front().refresh) * refreshMs / 1000 -
+                              (display.stallFromMs > 0 ? StallMs / 1000 : 0);
   EXPECT_NEAR((passes.size() - 1) / shownSeconds, display.passesPerSecond,
               display.passesPerSecond / 200);
 
@@ -115,10 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         Display{.name = "At59_9Hz", .rate = 59.9, .passesApart = {1}, .passesPerSecond = 59.9},
         Display{.name = "At60Hz", .rate = 60, .passesApart = {1}},
         Display{.name = "At60_1Hz", .rate = 60.1, .passesApart = {1}, .passesPerSecond = 60.1},
-        Display{.name = "At60HzFramesOffByUpTo2ms",
-                .rate = 60,
-                .passesApart = {1},
-                .late = Jitter(2)},
+        Display{
+            .name = "At60HzFramesOffByUpTo2ms", .rate = 60, .passesApart = {1}, .late = Jitter(2)},
         Display{.name = "At60HzSomeFramesOffBy2ms",
                 .rate = 60,
                 .passesApart = {1},
@@ -175,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                 .dropped = HiccupEverySecond,
                 .even = false},
         // Two seconds without frames, then the beat as before, without passes to make up.
-        Display{.name = "At60HzAfterAStall", .rate = 60, .passesApart = {1}, .stallFromMs = 5000,
+        Display{.name = "At60HzAfterAStall",
+                .rate = 60,
+                .passesApart = {1},
+                .stallFromMs = 5000,
                 .even = false},
         Display{.name = "At120HzAfterAStall",
                 .rate = 120,
