@@ -65,6 +65,9 @@ const pages = [
     viewport: { width: 960, height: 720, deviceScaleFactor: 2 }, chromiumOnly: true },
   { name: 'a 1000 × 660 page at 2 device pixels to the CSS pixel: 2.2 times', scale: 2.2,
     viewport: { width: 1000, height: 660, deviceScaleFactor: 2 }, chromiumOnly: true },
+  // A canvas 1332 CSS pixels wide would be 1665 × 1248.75 device pixels: the page takes 1328.
+  { name: 'a 1400 × 1000 page at 1.25 device pixels to the CSS pixel: 2.075 times', scale: 2.075,
+    viewport: { width: 1400, height: 1000, deviceScaleFactor: 1.25 }, chromiumOnly: true },
 ];
 
 describe('the picture at a scale that is not whole', () => {
