@@ -79,10 +79,13 @@ describe('the picture at a scale that is not whole', () => {
           await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
           const { canvas, ratio } = await devicePicture(game);
           assert.equal(canvas.width, Math.round(800 * scale), 'the picture fills the canvas');
+          // The picture enlarged by nearest neighbour to the next whole factor, which the
+          // browser reduces smoothly.
+          const factor = Math.ceil(scale);
           assert.deepEqual(await game.evaluate(() => {
             const c = document.getElementById('canvas');
             return [c.width, c.height];
-          }), [canvas.width, canvas.height], 'the canvas has a pixel for each device pixel');
+          }), [800 * factor, 600 * factor], `the canvas holds the picture at ${factor} times`);
 
           // The player stands at (1, 2): its sprite's rows 10 and 25.
           for (const row of [12, 27]) {

@@ -246,12 +246,14 @@ describe('the touch controls', { skip: needsChromium }, () => {
       });
       const touched = await boxes(game);
       for (const name of controlNames) assert.ok(touched[name], `${name} shown`);
-      // The picture made smaller for them keeps a pixel of its own for each one it shows.
+      // The picture made smaller for them: the canvas follows, at the next whole factor at or
+      // above its new scale, for the browser to reduce smoothly.
       assert.notEqual(touched.picture.width, 800);
-      assert.deepEqual(await game.evaluate(() => {
+      const factor = Math.ceil(touched.picture.width / 800);  // a device pixel to the CSS pixel
+      await game.page.waitForFunction((width, height) => {
         const canvas = document.getElementById('canvas');
-        return [canvas.width, canvas.height];
-      }), [touched.picture.width, touched.picture.height]);
+        return canvas.width === width && canvas.height === height;
+      }, { timeout: 5000 }, 800 * factor, 600 * factor);
 
       // A mouse (or a driver whose fingers arrive as a mouse) pressed on them works as a finger.
       await startKeyLog(game);

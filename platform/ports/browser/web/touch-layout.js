@@ -117,8 +117,8 @@
   }
 
   for (const type of ['resize', 'orientationchange']) window.addEventListener(type, layOut);
-  // The controls shown or hidden move the picture. SDL reads the canvas's size again only when
-  // the window changes size, so the change is told as one; the layouts follow it.
+  // The controls shown or hidden move the picture: the page's layout and this one are made anew,
+  // as when the window changes size.
   window.addEventListener('touchcontrolschange', () => window.dispatchEvent(new Event('resize')));
   layOut();
 })();
