@@ -6,6 +6,7 @@
 import { PNG } from 'pngjs';
 
 import { Picture, navy, withGame } from './harness.mjs';
+import { gameColours } from './sprite.mjs';
 
 // The screens the issue names: a 390 × 844 phone at 3 device pixels to the CSS pixel held
 // upright and sideways, and a 4:3 tablet.
@@ -77,8 +78,24 @@ export function boxes(game) {
 
 export const middleOf = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
 
+// The colours a game pixel can have: the game's own, and the black of the bars around it.
+const palette = [...gameColours, '0,0,0'].map((c) => c.split(',').map(Number));
+
+// The colour of the palette nearest to `pixel`.
+function nearestColour(pixel) {
+  let best = palette[0];
+  let bestDistance = Infinity;
+  for (const colour of palette) {
+    const distance = colour.reduce((sum, c, i) => sum + (c - pixel[i]) ** 2, 0);
+    if (distance < bestDistance) [best, bestDistance] = [colour, distance];
+  }
+  return best;
+}
+
 // The game's picture in its own pixels: the canvas on the screen, each game pixel read at its
-// middle (the page scales it up without smoothing, so every game pixel covers a device pixel).
+// middle, as the nearest of the colours the game draws. At a scale that is not whole the page
+// blends the edges of game pixels (sharp bilinear), and where a game pixel is less than two
+// device pixels across, its middle may lie in such an edge, mostly its own colour.
 export async function gamePicture(game) {
   const clip = await game.page.$eval('#canvas', (canvas) => {
     const { x, y, width, height } = canvas.getBoundingClientRect();
@@ -91,8 +108,9 @@ export async function gamePicture(game) {
     const sy = Math.floor(((y + 0.5) * shot.height) / height);
     for (let x = 0; x < width; ++x) {
       const sx = Math.floor(((x + 0.5) * shot.width) / width);
-      shot.data.copy(data, (y * width + x) * 4, (sy * shot.width + sx) * 4,
-        (sy * shot.width + sx) * 4 + 4);
+      const i = (sy * shot.width + sx) * 4;
+      const [r, g, b] = nearestColour([shot.data[i], shot.data[i + 1], shot.data[i + 2]]);
+      data.set([r, g, b, 255], (y * width + x) * 4);
     }
   }
   return new Picture({ width, height, data });

@@ -27,23 +27,26 @@ export const navy = [0, 0, 128];
 export const magenta = [255, 0, 255];
 export const black = [0, 0, 0];
 
-// A copy of `folder` whose page loads probe.js first, and whose service worker keeps the probe
+// A copy of `folder` whose page loads probe.js first, after the test's own `scripts` (files in
+// tests/web/, such as a stand-in for the display's frames), and whose service worker keeps them
 // too, so that the page played offline is the page the test watches. The changed files'
 // compressed forms are dropped with the change; the game's are served as they are.
-function probedCopy(folder) {
+function probedCopy(folder, scripts = []) {
   const copy = temporaryFolder('shooter-site-');
   fs.cpSync(folder, copy, { recursive: true });
-  fs.copyFileSync(path.join(repo, 'tests/web/probe.js'), path.join(copy, 'test-probe.js'));
+  const added = [...scripts, 'probe.js'].map((name) => `test-${name}`);
+  for (const name of [...scripts, 'probe.js'])
+    fs.copyFileSync(path.join(repo, 'tests/web', name), path.join(copy, `test-${name}`));
   const change = (name, edit) => {
     const file = path.join(copy, name);
     if (!fs.existsSync(file)) return;
     fs.writeFileSync(file, edit(fs.readFileSync(file, 'utf8')));
     for (const suffix of ['.gz', '.br']) fs.rmSync(file + suffix, { force: true });
   };
-  change('index.html', (page) =>
-    page.replace('</head>', '<script src="test-probe.js"></script>\n</head>'));
+  change('index.html', (page) => page.replace('</head>',
+    `${added.map((name) => `<script src="${name}"></script>`).join('\n')}\n</head>`));
   change('service-worker.js', (worker) => worker.replace("const files = ['./'",
-    "const files = ['./', 'test-probe.js'"));
+    `const files = ['./', ${added.map((name) => `'${name}'`).join(', ')}`));
   return copy;
 }
 
@@ -95,12 +98,13 @@ export class Picture {
   }
 }
 
-// One game in one browser. `open` loads the page from `folder` (by default the built one).
+// One game in one browser. `open` loads the page from `folder` (by default the built one), with
+// the test's `scripts` before the page's own.
 export class BrowserGame {
-  static async open({ folder = builtSite, viewport = { width: 1000, height: 600 } } = {}) {
+  static async open({ folder = builtSite, viewport = { width: 1000, height: 600 }, scripts } = {}) {
     const game = new BrowserGame();
     game.viewport = viewport;
-    game.site = probedCopy(folder);
+    game.site = probedCopy(folder, scripts);
     game.served = [];
     game.failures = [];
     game.server = await serveFolder(game.site, {

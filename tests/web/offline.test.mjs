@@ -10,7 +10,7 @@ import { PNG } from 'pngjs';
 
 import { withGame, needsChromium } from './harness.mjs';
 import { middleOf, phonePortrait, touch, waitForPlayfieldOn, withGameOn } from './device.mjs';
-import { playerColumnsOnRow, player } from './sprite.mjs';
+import { blendedMisses, playerColumnsOnRow, player } from './sprite.mjs';
 
 // Waits until the service worker has every file and answers the page's requests: it takes the
 // page over only once it has cached them.
@@ -125,7 +125,7 @@ describe('the page as an app', { skip: needsChromium }, () => {
         await touch(game, []);
         await reloaded;
         const picture = await waitForPlayfieldOn(game);
-        assert.deepEqual(playerColumnsOnRow(picture, 2), [1], 'a new game');
+        assert.deepEqual(playerColumnsOnRow(picture, 2, blendedMisses), [1], 'a new game');
         assert.equal(await game.message(), null);
       });
     });

@@ -31,21 +31,26 @@ describe('the page', () => {
     });
   });
 
-  // The window's size against where the picture must be: whole, aspect kept, black around.
+  // The window's size against where the picture must be: whole, aspect kept, black around. At a
+  // whole scale every pixel inside is one of the game's own colours; at any other the edges
+  // between game pixels are blended (sharp bilinear, scale.test.mjs).
   const windows = [
     { width: 1280, height: 720, picture: { x: 160, y: 0, width: 960, height: 720 } },
-    { width: 800, height: 900, picture: { x: 0, y: 150, width: 800, height: 600 } },
+    { width: 800, height: 900, picture: { x: 0, y: 150, width: 800, height: 600 },
+      wholeScale: true },
     // WebKit's MiniBrowser window is at least 447 pixels wide.
     { width: 480, height: 360, picture: { x: 0, y: 0, width: 480, height: 360 } },
   ];
-  for (const { width, height, picture: expected } of windows) {
-    test(`fits a ${width} × ${height} window whole, crisp, with black around`, async () => {
+  for (const { width, height, picture: expected, wholeScale } of windows) {
+    test(`fits a ${width} × ${height} window whole${wholeScale ? ', crisp,' : ''} with black ` +
+         'around', async () => {
       await withGame({ viewport: { width, height } }, async (game) => {
         await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
         assert.deepEqual(await game.box('#canvas'), expected);
 
         // Every pixel but the full-screen button's: black around the picture, and inside it only
-        // the game's own colours, which smoothing would mix at every edge.
+        // the game's own colours where the scale is whole, which smoothing would mix at every
+        // edge.
         const page = await game.screenshot({ wholePage: true });
         const button = await game.box('#fullscreen');
         const inside = (px, py, r) =>
@@ -54,7 +59,8 @@ describe('the page', () => {
         for (let py = 0; py < height; ++py)
           for (let px = 0; px < width; ++px) {
             if (inside(px, py, button)) continue;
-            const ok = inside(px, py, expected) ? gameColours.has(page.at(px, py).join(','))
+            const ok = inside(px, py, expected)
+              ? !wholeScale || gameColours.has(page.at(px, py).join(','))
               : page.is(px, py, black);
             if (!ok) wrong.push(`${page.at(px, py)} at ${px},${py}`);
           }

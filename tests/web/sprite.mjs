@@ -1,9 +1,12 @@
 // The game's own sprites as the tests compare them with the screen: a 24-bit Windows BMP read
-// into its pixels, and the search for the player sprite in a picture.
+// into its pixels or written from them, the built page served with sprites of the test's own,
+// and the search for the player sprite in a picture.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 
-import { repo } from './harness.mjs';
+import { builtSite, repo } from './harness.mjs';
 
 // The pixels of an uncompressed 24-bit BMP (the kind in Data/), top row first.
 export function readBmp24(file) {
@@ -25,6 +28,49 @@ export function readBmp24(file) {
     rows.push(pixels);
   }
   return { width, height, at: (x, y) => rows[y][x] };
+}
+
+// Writes an uncompressed bottom-up 24-bit BMP whose pixel (x, y) is colourAt(x, y) ([r, g, b]).
+export function writeBmp24(file, width, height, colourAt) {
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  const bytes = Buffer.alloc(54 + stride * height);
+  bytes.write('BM', 0, 'latin1');
+  bytes.writeUInt32LE(bytes.length, 2);
+  bytes.writeUInt32LE(54, 10);
+  bytes.writeUInt32LE(40, 14);
+  bytes.writeInt32LE(width, 18);
+  bytes.writeInt32LE(height, 22);
+  bytes.writeUInt16LE(1, 26);
+  bytes.writeUInt16LE(24, 28);
+  bytes.writeUInt32LE(stride * height, 34);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const [r, g, b] = colourAt(x, y);
+      const i = 54 + (height - 1 - y) * stride + x * 3;
+      [bytes[i], bytes[i + 1], bytes[i + 2]] = [b, g, r];
+    }
+  fs.writeFileSync(file, bytes);
+}
+
+// Runs `body` with a copy of the built page whose sprites are Data/ after `change(folder)` has
+// changed a copy of it; removed when `body` is done.
+export async function withSprites(change, body) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
+  try {
+    // The sprite package goes in every form, its compressed ones too.
+    for (const file of fs.readdirSync(builtSite))
+      if (!/^(shooter\.data|shooter-data\.js)(\.gz|\.br)?$/.test(file))
+        fs.copyFileSync(path.join(builtSite, file), path.join(folder, file));
+    const data = path.join(folder, 'sprites');
+    fs.cpSync(path.join(repo, 'Data'), data, { recursive: true });
+    change(data);
+    execFileSync(path.join(repo, 'tools/web/pack-sprites.sh'), [data, folder],
+      { stdio: ['ignore', 'ignore', 'inherit'] });
+    fs.rmSync(data, { recursive: true });
+    return await body(folder);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 export const player = readBmp24(path.join(repo, 'Data', 'Dude.bmp'));
@@ -53,15 +99,21 @@ for (let y = 0; y < player.height; ++y)
     if (!(r === 255 && g === 0 && b === 255)) playerPixels.push({ x, y, colour: [r, g, b] });
   }
 
-// True when every drawn pixel of the player sprite, set at (x, y), shows on the screen.
-export function playerShownAt(picture, x, y) {
-  return playerPixels.every((p) => picture.is(x + p.x, y + p.y, p.colour));
+// True when every drawn pixel of the player sprite, set at (x, y), shows on the screen, but for
+// `misses` of them.
+export function playerShownAt(picture, x, y, misses = 0) {
+  let left = misses;
+  return playerPixels.every((p) => picture.is(x + p.x, y + p.y, p.colour) || left-- > 0);
 }
 
 // Where along the row y the player is shown whole, as x values (an empty list when nowhere).
-export function playerColumnsOnRow(picture, y) {
+export function playerColumnsOnRow(picture, y, misses = 0) {
   const found = [];
   for (let x = 0; x + player.width <= picture.width; ++x)
-    if (playerShownAt(picture, x, y)) found.push(x);
+    if (playerShownAt(picture, x, y, misses)) found.push(x);
   return found;
 }
+
+// The player's pixels that may read wrong in a game picture read from a page whose scale is not
+// whole (device.mjs): one in twenty. A player a pixel off misses a third of them or more.
+export const blendedMisses = Math.ceil(playerPixels.length / 20);

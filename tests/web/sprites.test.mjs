@@ -1,35 +1,12 @@
 // A sprite file missing from Data/ leaves that sprite empty: it is not drawn, and the game runs
 // on without it until Escape. Each case serves the built page with sprites packed without one.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { builtSite, magenta, navy, repo, withGame } from './harness.mjs';
-import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
-
-// The built page with a Data/ that lacks `missing`; removed when `body` is done.
-async function withSiteMissing(missing, body) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
-  try {
-    // The sprite package goes in every form, its compressed ones too.
-    for (const file of fs.readdirSync(builtSite))
-      if (!/^(shooter\.data|shooter-data\.js)(\.gz|\.br)?$/.test(file))
-        fs.copyFileSync(path.join(builtSite, file), path.join(folder, file));
-    const data = path.join(folder, 'sprites');
-    fs.mkdirSync(data);
-    for (const file of fs.readdirSync(path.join(repo, 'Data')))
-      if (file !== missing) fs.copyFileSync(path.join(repo, 'Data', file), path.join(data, file));
-    execFileSync(path.join(repo, 'tools/web/pack-sprites.sh'), [data, folder],
-      { stdio: ['ignore', 'ignore', 'inherit'] });
-    fs.rmSync(data, { recursive: true });
-    return await body(folder);
-  } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
-}
+import { magenta, navy, withGame } from './harness.mjs';
+import { drawnColours, playerColumnsOnRow, withSprites } from './sprite.mjs';
 
 const playerOnly = [...drawnColours('Dude')].filter((c) => !drawnColours('monster1').has(c));
 const monsterOnly = [...drawnColours('monster1')].filter((c) => !drawnColours('Dude').has(c));
@@ -43,7 +20,8 @@ const cases = [
 describe('a missing sprite', () => {
   for (const { missing, playerShown, monstersShown } of cases) {
     test(`without ${missing} that sprite stays empty and the game runs`, async () => {
-      await withSiteMissing(missing, (folder) => withGame({ folder }, async (game) => {
+      const withoutIt = (data) => fs.rmSync(path.join(data, missing));
+      await withSprites(withoutIt, (folder) => withGame({ folder }, async (game) => {
         await game.waitForPicture(
           (p) => p.is(799, 599, navy) && p.count(magenta, 36, 0, 200, 16) > 40,
           'the playfield and the status line');

@@ -12,7 +12,7 @@ import {
   boxes, cancelTouches, controlNames, gamePicture, middleOf, phoneLandscape, phonePortrait,
   setSafeArea, startKeyLog, tablet, takeKeyLog, touch, waitForPlayfieldOn, withGameOn,
 } from './device.mjs';
-import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
+import { blendedMisses, drawnColours, playerColumnsOnRow } from './sprite.mjs';
 
 const finger = 44;  // CSS pixels: the least a control may measure across
 
@@ -24,7 +24,7 @@ const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.
 
 // Where the player stands on its starting row, 2, in the game's pixels.
 async function playerX(game) {
-  const columns = playerColumnsOnRow(await gamePicture(game), 2);
+  const columns = playerColumnsOnRow(await gamePicture(game), 2, blendedMisses);
   assert.equal(columns.length, 1, `the player shown once on row 2: ${columns}`);
   return columns[0];
 }
@@ -127,7 +127,7 @@ describe('the touch controls', { skip: needsChromium }, () => {
       await touch(game, []);
       await game.waitFrames(2);
       const picture = await gamePicture(game);
-      const back = 1 + moved - playerColumnsOnRow(picture, 2)[0];
+      const back = 1 + moved - playerColumnsOnRow(picture, 2, blendedMisses)[0];
       const left = await game.framesBetween('keydown ArrowLeft', 'keyup ArrowLeft');
       assert.ok(Math.abs(back / 4 - left.frames) <= 1,
         `back ${back} pixels in ${left.frames} frames`);
@@ -167,7 +167,7 @@ describe('the touch controls', { skip: needsChromium }, () => {
       assert.deepEqual(await takeKeyLog(game), []);
 
       const picture = await gamePicture(game);
-      const moved = playerColumnsOnRow(picture, 2).length === 0;
+      const moved = playerColumnsOnRow(picture, 2, blendedMisses).length === 0;
       assert.ok(moved, 'the player left its starting row');
       assert.deepEqual(await game.problems(), []);
     });
@@ -246,6 +246,14 @@ describe('the touch controls', { skip: needsChromium }, () => {
       });
       const touched = await boxes(game);
       for (const name of controlNames) assert.ok(touched[name], `${name} shown`);
+      // The picture made smaller for them: the canvas follows, at the next whole factor at or
+      // above its new scale, for the browser to reduce smoothly.
+      assert.notEqual(touched.picture.width, 800);
+      const factor = Math.ceil(touched.picture.width / 800);  // a device pixel to the CSS pixel
+      await game.page.waitForFunction((width, height) => {
+        const canvas = document.getElementById('canvas');
+        return canvas.width === width && canvas.height === height;
+      }, { timeout: 5000 }, 800 * factor, 600 * factor);
 
       // A mouse (or a driver whose fingers arrive as a mouse) pressed on them works as a finger.
       await startKeyLog(game);

@@ -1,12 +1,15 @@
 // The browser's port: the game in a browser page. The window is the page's canvas, never
 // switched to full screen by SDL: the page sizes it to fit and offers full screen behind a click,
-// which is all a browser allows. The window is resizable so that SDL keeps the canvas's pixels as
-// many as the page shows, in device pixels (a phone's 3 to the CSS pixel too, so that its
-// 800 × 600 pixels are all there), and the picture is scaled to them by nearest neighbour: WebKit
-// smooths a WebGL canvas that the page stretches, whatever the page's CSS asks. The browser
-// itself runs the frame loop, one pass per animation frame (browser_main.cpp), which is the
-// pace, so the flip presents without waiting, and a hidden page, which gets no animation frames,
-// stands still.
+// which is all a browser allows. The page lays the picture out whole in CSS and in device pixels
+// (page.js, touch-layout.js). The canvas holds the game's picture enlarged by nearest neighbour
+// to the next whole factor at or above the scale to those device pixels, and the browser reduces
+// it smoothly to them: the desktop window's sharp bilinear (window_screen.h), with the smooth
+// step left to the browser, where it costs least (drawn by the game with a software WebGL, it
+// took three times the frame). At a whole scale nothing is stretched, and the picture shows as
+// drawn.
+// The browser itself calls in at each animation frame (browser_main.cpp), which keeps the beat,
+// so the flip presents without waiting, and a hidden page, which gets no animation frames, stands
+// still.
 //
 // A browser may take the canvas's WebGL context away (phones do it to pages in the background)
 // and give it back empty: SDL's renderer draws on into nothing meanwhile, paced as ever, and
@@ -42,14 +45,35 @@ EM_JS(bool, TakeCanvasContextCameBack, (), {
   Module.canvasContextCameBack = false;
   return cameBack;
 });
+
+// The whole factor by which `width` pixels reach at least the device pixels that the page shows
+// the canvas across; 1 while it is not shown.
+EM_JS(int, CanvasFactorOnThePage, (int width), {
+  const shown = Math.round(Module.canvas.getBoundingClientRect().width * devicePixelRatio);
+  return Math.max(1, Math.min(16, Math.ceil(shown / width)));
+});
 // clang-format on
 
-// The page's canvas as the game's window, made at the game's own size; SDL keeps its pixels as
-// many as the page shows.
+int canvasFactor = 1;
+
+// The page's canvas as the game's window, at the game's own size: its pixels are the game's
+// business alone (no SDL_WINDOW_ALLOW_HIGHDPI or SDL_WINDOW_RESIZABLE, with which SDL would size
+// them after the page's layout), while the page sizes the canvas on the screen.
 SDL_Window* OpenCanvasWindow(int width, int height, const char* title) {
   WatchCanvasContext();
   return SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                          0);
+}
+
+// The canvas at the page's factor, once it is known and each time it changes (the window
+// resized, the device turned, the touch controls shown): the next pass draws into the new
+// pixels.
+void FollowTheCanvasFactor() {
+  const int factor = CanvasFactorOnThePage(screen.width);
+  if (!screen.window || factor == canvasFactor) return;
+  canvasFactor = factor;
+  SDL_SetWindowSize(screen.window, screen.width * factor, screen.height * factor);
+  FitPictureToWindow(screen, false);
 }
 
 // The textures go before the renderer: destroying it frees them behind their owners' backs. The
@@ -70,10 +94,10 @@ void RemakeRendererIfContextCameBack() {
 void ChooseVideoDriver() { OfferOnlyVisibleVideoDrivers(); }
 
 SDL_Renderer* OpenScreen(int width, int height, const char* title) {
-  // The page's own scale, nearest neighbour, as before; sharp bilinear at the page's device
-  // pixels is still to come.
+  // The canvas's pixels are always a whole factor of the game's; the browser does the rest.
   screen.sharpBilinear = false;
   OpenWindowScreen(screen, OpenCanvasWindow, width, height, title);
+  FollowTheCanvasFactor();
   return screen.renderer;
 }
 
@@ -85,9 +109,13 @@ void PresentNow() { PresentWindowScreen(screen); }
 void PresentAndWait() {
   RemakeRendererIfContextCameBack();
   PresentNow();
+  FollowTheCanvasFactor();
 }
 
-void KeepTheBeat() { RemakeRendererIfContextCameBack(); }
+void KeepTheBeat() {
+  RemakeRendererIfContextCameBack();
+  FollowTheCanvasFactor();
+}
 
 void CloseScreen() { CloseWindowScreen(screen); }
 

@@ -1,27 +1,36 @@
 // The game's entry in a browser page. A page cannot wait inside the game: the browser shows a
 // picture and hands over keys only between its calls into it. So the start-up runs here, then
-// the browser calls one pass of the frame loop at each of its animation frames, which come once
-// per display refresh, as the desktop's flip paces its loop, and stop while the page is hidden.
-// When a pass says the game has ended, it closes down and exits with code 0, which the page
-// hears as `Module.onExit`.
+// the browser calls in at each of its animation frames, which come once per display refresh and
+// stop while the page is hidden. The game's speeds are those of a 60 Hz display, so a frame runs
+// a pass only on the beat of 1/60 s (core/animation_frame_beat.h), told by the frame's own
+// timestamp: every frame at 60 Hz, every second one at 120 Hz. When a pass says the game has
+// ended, it closes down and exits with code 0, which the page hears as `Module.onExit`.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "game/frame_loop.h"
+#include "platform/core/animation_frame_beat.h"
 
 namespace {
 
-// The one place where a pass runs: once per animation frame.
-void RunPassOnAnimationFrame() {
-  if (RunPass()) return;
-  emscripten_cancel_main_loop();
+platform::AnimationFrameBeat beat;
+
+// Outside the animation frame: an exit unwinds through the caller, and only a callback that
+// Emscripten makes itself (here a timer's) catches that quietly.
+void ExitWhenEnded(void* /*unused*/) { emscripten_force_exit(0); }
+
+// Each animation frame; returns whether the page should call again at the next.
+EM_BOOL OnAnimationFrame(double frameMs, void* /*unused*/) {
+  if (!beat.RunsPass(frameMs)) return EM_TRUE;
+  if (RunPass()) return EM_TRUE;
   ShutDown();
-  emscripten_force_exit(0);
+  emscripten_async_call(ExitWhenEnded, nullptr, 0);
+  return EM_FALSE;
 }
 
 }  // namespace
 
 int main() {
   StartUp();
-  // 0 frames per second: on the browser's animation frames. It does not return.
-  emscripten_set_main_loop(RunPassOnAnimationFrame, 0, true);
+  emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
 }

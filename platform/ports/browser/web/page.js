@@ -22,6 +22,39 @@ function stopped() {
   say('The game stopped with an error.', 'Reload the page (F5) to try again.');
 }
 
+// The picture's width in CSS pixels inside a box of `width` × `height`: the largest that keeps
+// its 4:3 whole in CSS pixels (SDL counts the canvas in whole ones) and in device pixels, which
+// the game fills one by one; a canvas across fractions of device pixels is stretched again by the
+// browser, smoothly in WebKit. Some ratios (a zoomed page's) have no such width: then the nearest
+// below in whole CSS pixels. Touch layouts (touch-layout.js) use the same rule.
+function pictureWidthWithin(width, height) {
+  const largest = 4 * Math.floor(Math.min(width, (height * 4) / 3) / 4);
+  const wholeOnDevice = (css) =>
+    Math.abs(css * devicePixelRatio - Math.round(css * devicePixelRatio)) < 1e-6;
+  for (let candidate = largest; candidate > Math.max(0, largest - 128); candidate -= 4)
+    if (wholeOnDevice(candidate) && wholeOnDevice((candidate * 3) / 4)) return candidate;
+  return largest;
+}
+
+// A place in CSS pixels moved back onto the device pixel it starts in.
+function onDevicePixel(css) {
+  return Math.floor(css * devicePixelRatio) / devicePixelRatio;
+}
+
+// The picture in the middle of the window, as large as it fits. The page's own listener comes
+// before SDL's, which reads the canvas's new size from it.
+function layOutPicture() {
+  const width = pictureWidthWithin(innerWidth, innerHeight);
+  const height = (width * 3) / 4;
+  const set = (name, value) => document.documentElement.style.setProperty(name, `${value}px`);
+  set('--canvas-width', width);
+  set('--canvas-height', height);
+  set('--canvas-left', onDevicePixel((innerWidth - width) / 2));
+  set('--canvas-top', onDevicePixel((innerHeight - height) / 2));
+}
+window.addEventListener('resize', layOutPicture);
+layOutPicture();
+
 var Module = {
   canvas: document.getElementById('canvas'),
   onRuntimeInitialized() {

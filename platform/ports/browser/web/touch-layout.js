@@ -33,11 +33,11 @@
       height: innerHeight - top - bottom };
   }
 
-  // The largest 4:3 picture inside the box, centred in it, in whole CSS pixels a multiple of 4
-  // wide: the game scales its picture to the canvas's own pixels, and a canvas of a fractional
-  // size would leave it a bar of a pixel.
+  // The largest 4:3 picture inside the box, centred in it, whole in CSS and device pixels
+  // (pictureWidthWithin, page.js): the game scales its picture to the canvas's own pixels, and a
+  // canvas of a fractional size would be stretched again by the browser.
   function fitted(box) {
-    const width = 4 * Math.floor(Math.min(box.width, (box.height * 4) / 3) / 4);
+    const width = pictureWidthWithin(box.width, box.height);
     const height = (width * 3) / 4;
     return { x: box.x + (box.width - width) / 2, y: box.y + (box.height - height) / 2, width,
       height };
@@ -116,7 +116,9 @@
     root.classList.toggle('touch-over-picture', plan.overPicture);
   }
 
-  for (const type of ['resize', 'orientationchange', 'touchcontrolschange'])
-    window.addEventListener(type, layOut);
+  for (const type of ['resize', 'orientationchange']) window.addEventListener(type, layOut);
+  // The controls shown or hidden move the picture: the page's layout and this one are made anew,
+  // as when the window changes size.
+  window.addEventListener('touchcontrolschange', () => window.dispatchEvent(new Event('resize')));
   layOut();
 })();
