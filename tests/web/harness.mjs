@@ -2,7 +2,8 @@
 // (browsers.mjs): a copy of a game folder is served on the loopback address as a real host
 // serves it (tools/web/serve.mjs), a fresh browser opens the page, every request, console error
 // and page error is watched, and the picture is read back from screenshots. The page's own
-// scripts are left as they are; all that is added in front of them is probe.js.
+// scripts are left as they are; all that is added in front of them is probe.js and, where a
+// test brings one, its own stand-in for a part of the browser (a game pad).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,11 +16,6 @@ import { engine, launchBrowser, temporaryFolder } from './browsers.mjs';
 
 export { chromiumOptions, engine, engineNames } from './browsers.mjs';
 
-// For the tests that need Chromium's DevTools protocol (device emulation, touch events, scripts
-// before the page's own): the reason they are skipped in the other engines.
-export const needsChromium = engine === 'chromium' ? false :
-  'needs Chromium\'s DevTools protocol (device emulation, touch events, early scripts)';
-
 export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const builtSite = path.join(repo, 'build-web');
 
@@ -27,13 +23,15 @@ export const navy = [0, 0, 128];
 export const magenta = [255, 0, 255];
 export const black = [0, 0, 0];
 
-// A copy of `folder` whose page loads probe.js first, and whose service worker keeps the probe
-// too, so that the page played offline is the page the test watches. The changed files'
-// compressed forms are dropped with the change; the game's are served as they are.
-function probedCopy(folder) {
+// A copy of `folder` whose page loads probe.js first, then `pageScript` (a function, run once
+// before the page's own scripts) where given, and whose service worker keeps them too, so that
+// the page played offline is the page the test watches. The changed files' compressed forms are
+// dropped with the change; the game's are served as they are.
+function probedCopy(folder, pageScript) {
   const copy = temporaryFolder('shooter-site-');
   fs.cpSync(folder, copy, { recursive: true });
   fs.copyFileSync(path.join(repo, 'tests/web/probe.js'), path.join(copy, 'test-probe.js'));
+  fs.writeFileSync(path.join(copy, 'test-before.js'), pageScript ? `(${pageScript})();\n` : '');
   const change = (name, edit) => {
     const file = path.join(copy, name);
     if (!fs.existsSync(file)) return;
@@ -41,9 +39,10 @@ function probedCopy(folder) {
     for (const suffix of ['.gz', '.br']) fs.rmSync(file + suffix, { force: true });
   };
   change('index.html', (page) =>
-    page.replace('</head>', '<script src="test-probe.js"></script>\n</head>'));
+    page.replace('</head>', '<script src="test-probe.js"></script>\n' +
+      '<script src="test-before.js"></script>\n</head>'));
   change('service-worker.js', (worker) => worker.replace("const files = ['./'",
-    "const files = ['./', 'test-probe.js'"));
+    "const files = ['./', 'test-probe.js', 'test-before.js'"));
   return copy;
 }
 
@@ -95,12 +94,14 @@ export class Picture {
   }
 }
 
-// One game in one browser. `open` loads the page from `folder` (by default the built one).
+// One game in one browser. `open` loads the page from `folder` (by default the built one), with
+// `pageScript` in it before the page's own scripts where given.
 export class BrowserGame {
-  static async open({ folder = builtSite, viewport = { width: 1000, height: 600 } } = {}) {
+  static async open({ folder = builtSite, viewport = { width: 1000, height: 600 },
+    pageScript } = {}) {
     const game = new BrowserGame();
     game.viewport = viewport;
-    game.site = probedCopy(folder);
+    game.site = probedCopy(folder, pageScript);
     game.served = [];
     game.failures = [];
     game.server = await serveFolder(game.site, {
@@ -130,10 +131,19 @@ export class BrowserGame {
     return this.browser.evaluate(fn, ...args);
   }
 
-  // Chromium's page, for the tests that need its DevTools protocol (device emulation, touch
-  // events): undefined in the other engines.
+  // Chromium's page, for what only its DevTools protocol does (a notch, gestures, the manifest
+  // as Chromium reads it): undefined in the other engines.
   get page() {
     return engine === 'chromium' ? this.browser.page : undefined;
+  }
+
+  reload() {
+    return this.browser.reload();
+  }
+
+  setViewport(viewport) {
+    this.viewport = viewport;
+    return this.browser.setViewport(viewport);
   }
 
   // Everything that went wrong so far: requests the server refused, the console's errors and
@@ -185,13 +195,21 @@ export class BrowserGame {
       'the navy playfield');
   }
 
-  // Asks the page until `test` (run in the page) returns something true; returns that.
+  // Asks the page until `test` (run in the page) returns something true; returns that. A page
+  // between two documents cannot answer: that is asked again, and told if it lasts.
   async waitUntil(test, what, timeoutMs, ...args) {
     const deadline = performance.now() + timeoutMs;
     for (;;) {
-      const value = await this.evaluate(test, ...args);
+      let value;
+      let error;
+      try {
+        value = await this.evaluate(test, ...args);
+      } catch (thrown) {
+        error = thrown;
+      }
       if (value) return value;
-      if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+      if (performance.now() > deadline)
+        throw new Error(`timed out waiting for ${what}${error ? ` (${error.message})` : ''}`);
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
   }
@@ -233,6 +251,25 @@ export class BrowserGame {
 
   click(selector) {
     return this.browser.click(selector);
+  }
+
+  // Fingers on the screen (browsers.mjs says how each engine puts them there).
+  touch(points) {
+    return this.browser.touch(points);
+  }
+
+  cancelTouches() {
+    return this.browser.cancelTouches();
+  }
+
+  // A mouse press at one point, moved on in `steps` to `to` where given, then let go.
+  async drag(from, to = from, steps = 1) {
+    await this.browser.mouseMove(from.x, from.y);
+    await this.browser.mouseDown();
+    for (let i = 1; to !== from && i <= steps; ++i)
+      await this.browser.mouseMove(from.x + ((to.x - from.x) * i) / steps,
+        from.y + ((to.y - from.y) * i) / steps);
+    await this.browser.mouseUp();
   }
 
   keyDown(key) {

@@ -116,7 +116,15 @@
     root.classList.toggle('touch-over-picture', plan.overPicture);
   }
 
-  for (const type of ['resize', 'orientationchange', 'touchcontrolschange'])
+  for (const type of ['resize', 'orientationchange'])
     window.addEventListener(type, layOut);
+  // The controls coming or going (from the first touch, or a game controller) change the
+  // picture's size while the window keeps its own. The game sizes its canvas's pixels only when
+  // the window changes size, so it is told as if it had: without that it would go on drawing at
+  // the old size, stretched and blurred, a stray line at the edges.
+  window.addEventListener('touchcontrolschange', () => {
+    layOut();
+    window.dispatchEvent(new Event('resize'));
+  });
   layOut();
 })();
