@@ -167,8 +167,19 @@ class PuppeteerDriver {
       await (await this.session()).send('Input.dispatchTouchEvent',
         { type: 'touchCancel', touchPoints: [] });
     } else {
+      // Firefox has no cancel to send: the page is told, and the fingers it was told are gone
+      // are then lifted out of its sight, or their "end" would list the others as still down.
       await this.page.evaluate(sendTouchEvent, 'touchcancel', [], []);
+      const fingerEvents = ['touchstart', 'touchmove', 'touchend', 'pointerdown', 'pointermove',
+        'pointerup', 'mousedown', 'mousemove', 'mouseup', 'click'];
+      await this.page.evaluate((types) => {
+        window.hiddenFinger = (event) => event.stopImmediatePropagation();
+        for (const type of types) window.addEventListener(type, window.hiddenFinger, true);
+      }, fingerEvents);
       await this.touch([]);
+      await this.page.evaluate((types) => {
+        for (const type of types) window.removeEventListener(type, window.hiddenFinger, true);
+      }, fingerEvents);
     }
   }
 

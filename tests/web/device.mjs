@@ -34,7 +34,7 @@ export const controlNames = ['Up', 'Down', 'Left', 'Right', 'Fire'];
 // pointer). Firefox and WebKit here are desktop browsers: the page learns of the touch screen
 // from its first touch, as on a laptop with one, so one lands on the screen's top left corner,
 // away from where any control goes, before each test looks.
-async function touchedOnce(game) {
+export async function touchedOnce(game) {
   if (engine === 'chromium') return;
   await game.touch([{ x: 2, y: 2 }]);
   await game.touch([]);

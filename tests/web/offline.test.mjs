@@ -9,7 +9,9 @@ import { describe, test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import { withGame } from './harness.mjs';
-import { middleOf, phonePortrait, touch, waitForPlayfieldOn, withGameOn } from './device.mjs';
+import {
+  middleOf, phonePortrait, touch, touchedOnce, waitForPlayfieldOn, withGameOn,
+} from './device.mjs';
 import { playerColumnsOnRow, player } from './sprite.mjs';
 
 // Waits until the service worker has every file and answers the page's requests: it takes the
@@ -132,6 +134,7 @@ describe('the page as an app', () => {
         await touch(game, []);
         await game.waitUntil(() => !window.beforeTheTap && document.readyState === 'complete',
           'the page loaded again', 20000);
+        await touchedOnce(game);  // the new page, like the first, learns of the touch screen
         const picture = await waitForPlayfieldOn(game);
         assert.deepEqual(playerColumnsOnRow(picture, 2), [1], 'a new game');
         assert.equal(await game.message(), null);

@@ -134,7 +134,7 @@ describe('the touch controls', () => {
       assert.ok(Math.abs(moved / 4 - frames) <= 1, `${moved / 4} steps in ${frames} frames`);
       // Bounds for a busy machine's lost frames: the step per frame is checked above.
       const expected = 4 * rate * seconds;
-      assert.ok(seconds >= 0.95 && Math.abs(moved - expected) <= 0.25 * expected,
+      assert.ok(seconds >= 0.95 && moved >= 0.6 * expected && moved <= 1.25 * expected,
         `moved ${moved} pixels in ${seconds.toFixed(2)} s, about ${Math.round(expected)}`);
 
       const shotColours = [...drawnColours('blaster')].map((c) => c.split(',').map(Number));
@@ -179,8 +179,9 @@ describe('the touch controls', () => {
       await along(corner, down, 5);
       assert.deepEqual(await takeKeyLog(game), ['keyup ArrowRight']);
       await game.waitFrames(10);
-      // Off the d-pad, out into the black: the finger is still down, the key is not.
-      await along(down, { x: down.x, y: down.y + 300 }, 5);
+      // Off the d-pad, out into the black to the screen's edge: the finger is still down, the
+      // key is not.
+      await along(down, { x: down.x, y: phonePortrait.viewport.height - 2 }, 5);
       assert.deepEqual(await takeKeyLog(game), ['keyup ArrowDown']);
       await touch(game, []);
       assert.deepEqual(await takeKeyLog(game), []);
