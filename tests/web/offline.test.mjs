@@ -10,7 +10,8 @@ import { PNG } from 'pngjs';
 
 import { withGame } from './harness.mjs';
 import {
-  middleOf, phonePortrait, touch, touchedOnce, waitForPlayfieldOn, withGameOn,
+  middleOf, phonePortrait, touch, touchedOnce, waitForGamePicture, waitForPlayfieldOn,
+  withGameOn,
 } from './device.mjs';
 import { playerColumnsOnRow, player } from './sprite.mjs';
 
@@ -135,8 +136,10 @@ describe('the page as an app', () => {
         await game.waitUntil(() => !window.beforeTheTap && document.readyState === 'complete',
           'the page loaded again', 20000);
         await touchedOnce(game);  // the new page, like the first, learns of the touch screen
-        const picture = await waitForPlayfieldOn(game);
-        assert.deepEqual(playerColumnsOnRow(picture, 2), [1], 'a new game');
+        // A new game: the player back where it starts.
+        await waitForPlayfieldOn(game);
+        await waitForGamePicture(game, (p) => playerColumnsOnRow(p, 2).join() === '1',
+          'the player at (1, 2)');
         assert.equal(await game.message(), null);
       });
     });
