@@ -88,8 +88,9 @@ describe('the page as an app', () => {
     });
   });
 
-  // The page asks for the worker anew at each visit (offline.js), rather than leave it to the
-  // browser's own schedule, on which Chromium here took 7 to 30 s after the reload.
+  // The browser looks for a new worker on its own schedule after a visit: Chromium here took 7
+  // to 30 s after the reload, and as long when the page asked it to look at once (Firefox and
+  // WebKit: up to 2 s).
   test("a new build's cache replaces the old one", async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
