@@ -4,10 +4,23 @@
 // through W3C WebDriver with WebKitWebDriver. Firefox and WebKit get a private Xvfb screen.
 // The engine is chosen with SHOOTER_BROWSER (chromium, firefox or webkit; chromium by default).
 //
-// A driver offers: goto(url), evaluate(fn, ...args) (fn may return a promise), keyDown(key),
-// keyUp(key) (key names as in KeyboardEvent.code: 'ArrowRight', 'Space', 'Escape'),
-// click(selector), screenshot() (the viewport as PNG bytes, one pixel a CSS pixel),
-// onConsoleError(listener) where the engine reports its console, and close().
+// A driver offers: goto(url), reload(), setViewport(viewport), evaluate(fn, ...args) (fn may
+// return a promise), keyDown(key), keyUp(key) (key names as in KeyboardEvent.code: 'ArrowRight',
+// 'Space', 'Escape'), click(selector), mouseMove(x, y), mouseDown(), mouseUp(), touch(points)
+// and cancelTouches() (fingers on the screen, below), screenshot() (the viewport as PNG bytes,
+// one pixel a device pixel), onConsoleError(listener) where the engine reports its console, and
+// close(). A viewport is { width, height } in CSS pixels with the device pixels to the CSS pixel
+// (deviceScaleFactor, 1 if not given); Chromium also takes its emulation's isMobile and hasTouch.
+//
+// touch(points) puts fingers on the screen where `points` say ({ x, y } in CSS pixels; the i-th
+// point is the i-th finger from call to call, and a shorter list lifts the fingers past its
+// end). Chromium and Firefox get real touches (the DevTools protocol's, WebDriver BiDi's touch
+// pointers). WebKitWebDriver turns touch pointers into its one mouse, which can neither hold two
+// fingers nor fire touch events, so in WebKit the touch events that an iPhone's WebKit sends are
+// made in the page (touch-events.mjs), the first finger also going as that mouse (a real input,
+// which presses a button it taps). cancelTouches() ends every finger as a phone does when the
+// system takes the touches over: Chromium's protocol can; elsewhere the 'touchcancel' is made in
+// the page, and the driver's own fingers are lifted after it.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -15,6 +28,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import puppeteer from 'puppeteer-core';
+
+import { sendTouchEvent } from './touch-events.mjs';
 
 export const engineNames = { chromium: 'Chromium', firefox: 'Firefox ESR', webkit: 'WebKit' };
 export const engine = process.env.SHOOTER_BROWSER ?? 'chromium';
@@ -37,11 +52,13 @@ export function chromiumOptions(profile, viewport) {
 // before, on the same screen, can keep the next one's canvas black. Its number is picked at
 // random far above the low numbers that other programs on a shared machine take, and picked
 // again when that one is taken.
+// Its size is in the window's own pixels: a window drawn at 3 device pixels to the pixel gets a
+// screen three times as large.
 const screenSize = { width: 1920, height: 1080 };
-function startXvfb(number) {
+function startXvfb(number, scale) {
   return new Promise((resolve, reject) => {
     const server = spawn('Xvfb', [`:${number}`, '-screen', '0',
-      `${screenSize.width}x${screenSize.height}x24`, '-nolisten', 'tcp'],
+      `${screenSize.width * scale}x${screenSize.height * scale}x24`, '-nolisten', 'tcp'],
       { stdio: 'ignore' });
     server.on('error', reject);
     server.on('exit', () => reject(new Error(`Xvfb :${number} ended`)));
@@ -60,10 +77,10 @@ function startXvfb(number) {
   });
 }
 
-async function startScreen() {
+async function startScreen(scale = 1) {
   for (let tries = 0; ; ++tries) {
     try {
-      return await startXvfb(100 + Math.floor(Math.random() * 800));
+      return await startXvfb(100 + Math.floor(Math.random() * 800), scale);
     } catch (error) {
       if (tries === 5) throw error;
     }
@@ -91,7 +108,7 @@ class PuppeteerDriver {
         headless: false,
         userDataDir: profile,
         env: windowEnvironment(driver.screen.display),
-        defaultViewport: { ...viewport, deviceScaleFactor: 1 },
+        defaultViewport: { deviceScaleFactor: 1, ...viewport },
       });
     driver.page = await driver.browser.newPage();
     await driver.page.setViewport({ deviceScaleFactor: 1, ...viewport });
@@ -105,11 +122,67 @@ class PuppeteerDriver {
   }
 
   goto(url) { return this.page.goto(url, { waitUntil: 'load' }); }
+  reload() { return this.page.reload({ waitUntil: 'load' }); }
+  setViewport(viewport) { return this.page.setViewport({ deviceScaleFactor: 1, ...viewport }); }
   evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
   // Puppeteer names the Space key ' ' (over WebDriver BiDi it knows no other name).
   keyDown(key) { return this.page.keyboard.down(key === 'Space' ? ' ' : key); }
   keyUp(key) { return this.page.keyboard.up(key === 'Space' ? ' ' : key); }
   click(selector) { return this.page.click(selector); }
+  // Chromium's DevTools protocol, for what Puppeteer does not offer.
+  async session() {
+    this.cdp ??= await this.page.createCDPSession();
+    return this.cdp;
+  }
+
+  mouseMove(x, y) { return this.page.mouse.move(x, y); }
+  mouseDown() { return this.page.mouse.down(); }
+  mouseUp() { return this.page.mouse.up(); }
+
+  // Chromium: one protocol event lists every finger, as a touch screen's does (a cancel too
+  // must come on the session that put them down). Firefox: one of Puppeteer's touch handles, a
+  // WebDriver BiDi touch pointer, a finger.
+  async touch(points) {
+    if (engine === 'chromium') {
+      const before = this.fingersDown ?? 0;
+      this.fingersDown = points.length;
+      let type = 'touchMove';
+      if (points.length === 0) type = 'touchEnd';
+      else if (points.length > before) type = 'touchStart';
+      const touchPoints = points.map(({ x, y }, id) => ({ x, y, id }));
+      await (await this.session()).send('Input.dispatchTouchEvent', { type, touchPoints });
+      return;
+    }
+    this.fingers ??= [];
+    while (this.fingers.length > points.length) await this.fingers.pop().end();
+    for (const [i, { x, y }] of points.entries()) {
+      if (i < this.fingers.length) await this.fingers[i].move(x, y);
+      else this.fingers.push(await this.page.touchscreen.touchStart(x, y));
+    }
+  }
+
+  async cancelTouches() {
+    if (engine === 'chromium') {
+      this.fingersDown = 0;
+      await (await this.session()).send('Input.dispatchTouchEvent',
+        { type: 'touchCancel', touchPoints: [] });
+    } else {
+      // Firefox has no cancel to send: the page is told, and the fingers it was told are gone
+      // are then lifted out of its sight, or their "end" would list the others as still down.
+      await this.page.evaluate(sendTouchEvent, 'touchcancel', [], []);
+      const fingerEvents = ['touchstart', 'touchmove', 'touchend', 'pointerdown', 'pointermove',
+        'pointerup', 'mousedown', 'mousemove', 'mouseup', 'click'];
+      await this.page.evaluate((types) => {
+        window.hiddenFinger = (event) => event.stopImmediatePropagation();
+        for (const type of types) window.addEventListener(type, window.hiddenFinger, true);
+      }, fingerEvents);
+      await this.touch([]);
+      await this.page.evaluate((types) => {
+        for (const type of types) window.removeEventListener(type, window.hiddenFinger, true);
+      }, fingerEvents);
+    }
+  }
+
   async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
   async close() {
     await this.browser.close();
@@ -131,13 +204,28 @@ async function freePort() {
   return port;
 }
 
+// MiniBrowser's toolbar, drawn as small as it goes, so that its window can be as narrow as a
+// phone held upright (with GTK's own sizes it takes no less than 447 pixels).
+const smallToolbar = '* { min-width: 0; min-height: 0; margin: 0; padding: 0; font-size: 1px; }\n';
+
 class WebDriverDriver {
+  // WebDriver cannot change WebKit's device pixels, but GTK draws the whole browser at
+  // GDK_SCALE of them to the pixel, so a phone's 3 are had from the start. So many pixels went
+  // through WebKit's compositor on Xvfb's software GL at 5 to 15 frames a second here, painted
+  // without it at about 25, so a scaled window is painted without.
   static async launch(profile, viewport) {
     const driver = new WebDriverDriver();
     const port = await freePort();
-    driver.screen = await startScreen();
-    driver.process = spawn('WebKitWebDriver', [`--port=${port}`],
-      { env: { ...windowEnvironment(driver.screen.display), HOME: profile }, stdio: 'ignore' });
+    driver.scale = viewport.deviceScaleFactor ?? 1;
+    driver.screen = await startScreen(driver.scale);
+    fs.mkdirSync(path.join(profile, '.config/gtk-3.0'), { recursive: true });
+    fs.writeFileSync(path.join(profile, '.config/gtk-3.0/gtk.css'), smallToolbar);
+    const scaled = driver.scale === 1 ? {}
+      : { GDK_SCALE: String(driver.scale), WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+    driver.process = spawn('WebKitWebDriver', [`--port=${port}`], {
+      env: { ...windowEnvironment(driver.screen.display), HOME: profile, ...scaled },
+      stdio: 'ignore',
+    });
     driver.base = `http://127.0.0.1:${port}`;
     for (let tries = 0; ; ++tries) {
       try {
@@ -189,12 +277,22 @@ class WebDriverDriver {
     await this.send('POST', `${this.session}/url`, { url });
   }
 
+  reload() { return this.send('POST', `${this.session}/refresh`, {}); }
+
+  setViewport(viewport) {
+    if ((viewport.deviceScaleFactor ?? 1) !== this.scale)
+      throw new Error('WebKit keeps the device pixels it was started with');
+    this.viewport = viewport;
+    return this.sizeWindow();
+  }
+
   async sizeWindow() {
     const { width, height } = this.viewport;
     let rect = { width, height };
     for (let tries = 0; tries < 3; ++tries) {
       await this.send('POST', `${this.session}/window/rect`, {
-        ...rect, x: (screenSize.width - rect.width) >> 1, y: (screenSize.height - rect.height) >> 1,
+        ...rect, x: (screenSize.width - rect.width) >> 1,
+        y: (screenSize.height - rect.height) >> 1,
       });
       const inner = await this.evaluate(() => [innerWidth, innerHeight]);
       if (inner[0] === width && inner[1] === height) {
@@ -227,6 +325,61 @@ class WebDriverDriver {
 
   keyDown(key) { return this.key('keyDown', key); }
   keyUp(key) { return this.key('keyUp', key); }
+
+  mouse(action) {
+    return this.send('POST', `${this.session}/actions`, {
+      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+        actions: [action] }],
+    });
+  }
+
+  mouseMove(x, y) {
+    return this.mouse({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0 });
+  }
+
+  mouseDown() { return this.mouse({ type: 'pointerDown', button: 0 }); }
+  mouseUp() { return this.mouse({ type: 'pointerUp', button: 0 }); }
+
+  // A browser's order: fingers lifted, then the ones that moved, then the new ones, each new
+  // finger and each lifted one an event of its own.
+  async touch(points) {
+    const before = this.fingers ?? [];
+    const after = points.map(({ x, y }, id) =>
+      ({ id, x, y, startX: before[id]?.startX ?? x, startY: before[id]?.startY ?? y }));
+    const send = (type, fingers, changed) =>
+      this.evaluate(sendTouchEvent, type, fingers, changed);
+    for (let id = before.length - 1; id >= after.length; --id)
+      await send('touchend', before.slice(0, id), [before[id]]);
+    const kept = after.slice(0, before.length);
+    const moved = kept.filter(({ id, x, y }) => x !== before[id].x || y !== before[id].y);
+    if (moved.length) await send('touchmove', kept, moved);
+    for (let id = before.length; id < after.length; ++id)
+      await send('touchstart', after.slice(0, id + 1), [after[id]]);
+    this.fingers = after;
+    await this.firstFinger(before[0], after[0]);
+  }
+
+  // The first finger also goes as WebKitWebDriver's own touch pointer, the mouse it becomes: made
+  // touch events cause no click, and a tap on a button must press it.
+  async firstFinger(before, after) {
+    const actions = [];
+    if (after && (after.x !== before?.x || after.y !== before?.y))
+      actions.push({ type: 'pointerMove', x: Math.round(after.x), y: Math.round(after.y) });
+    if (after && !before) actions.push({ type: 'pointerDown', button: 0 });
+    if (before && !after) actions.push({ type: 'pointerUp', button: 0 });
+    if (!actions.length) return;
+    await this.send('POST', `${this.session}/actions`, {
+      actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions }],
+    });
+  }
+
+  async cancelTouches() {
+    const fingers = this.fingers ?? [];
+    this.fingers = [];
+    if (!fingers.length) return;
+    await this.evaluate(sendTouchEvent, 'touchcancel', [], fingers);
+    await this.firstFinger(fingers[0], undefined);
+  }
 
   async click(selector) {
     const element = await this.send('POST', `${this.session}/element`,

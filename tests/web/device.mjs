@@ -1,14 +1,18 @@
-// Phones and tablets for the page tests: Chromium's device emulation (the screen's size in CSS
-// pixels, device pixels to the CSS pixel, a touch screen, a safe area), fingers put on the screen
-// through the DevTools protocol's touch events, the controls' boxes, and the game's picture read
-// back in its own 800 × 600 pixels whatever the canvas's size on the screen. Everything that only
-// Chromium can do stands here, so that another engine's tests can put their own in its place.
+// Phones and tablets for the page tests, in every engine: the screen's size in CSS pixels and its
+// device pixels to the CSS pixel (Chromium also emulates a mobile browser with a touch screen and
+// a notch's safe area), fingers put on the screen (the driver's touch(), browsers.mjs), the
+// controls' boxes, and the game's picture read back in its own 800 × 600 pixels whatever the
+// canvas's size on the screen. What only Chromium can do stands here, each with its reason.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
 import { PNG } from 'pngjs';
 
-import { Picture, navy, withGame } from './harness.mjs';
+import { Picture, engine, navy, withGame } from './harness.mjs';
 import { gameColours } from './sprite.mjs';
 
-// The screens the issue names: a 390 × 844 phone at 3 device pixels to the CSS pixel held
+// The screens the page is made for: a 390 × 844 phone at 3 device pixels to the CSS pixel held
 // upright and sideways, and a 4:3 tablet.
 export const phonePortrait = {
   name: 'a phone held upright', phone: true,
@@ -27,44 +31,77 @@ export const tablet = {
 
 export const controlNames = ['Up', 'Down', 'Left', 'Right', 'Fire'];
 
+// Only Chromium's emulation makes a touch screen the page can see before it is touched (a coarse
+// pointer). Firefox and WebKit here are desktop browsers: the page learns of the touch screen
+// from its first touch, as on a laptop with one, so one lands on the screen's top left corner,
+// away from where any control goes, before each test looks.
+export async function touchedOnce(game) {
+  if (engine === 'chromium') return;
+  await game.touch([{ x: 2, y: 2 }]);
+  await game.touch([]);
+}
+
 // Runs `body` with the game open on the device.
 export function withGameOn(device, body) {
-  return withGame({ viewport: device.viewport }, body);
+  return withGame({ viewport: device.viewport }, async (game) => {
+    await touchedOnce(game);
+    return body(game);
+  });
 }
 
-async function session(game) {
-  game.cdp ??= await game.page.createCDPSession();
-  return game.cdp;
+export async function reloadOn(game) {
+  await game.reload();
+  await touchedOnce(game);
 }
 
-// A notch and a home bar: the insets the page must keep its controls out of.
+// Only Chromium can give a page a notch and a home bar: the insets it must keep its controls
+// out of.
+export const safeAreaSkipped = engine !== 'chromium' &&
+  'only Chromium\'s device emulation gives a page a notch (safe-area insets)';
+
 export async function setSafeArea(game, insets) {
-  await (await session(game)).send('Emulation.setSafeAreaInsetsOverride', { insets });
+  await (await game.browser.session()).send('Emulation.setSafeAreaInsetsOverride', { insets });
 }
 
-// Puts fingers on the screen where `points` say ({ x, y } in CSS pixels, one a finger, the same
-// finger at the same place in the list from call to call); an empty list lifts them all.
-export async function touch(game, points) {
-  const cdp = await session(game);
-  const touchPoints = points.map(({ x, y }, id) => ({ x, y, id }));
-  const before = game.fingersDown ?? 0;
-  game.fingersDown = points.length;
-  let type = 'touchMove';
-  if (points.length === 0) type = 'touchEnd';
-  else if (points.length > before) type = 'touchStart';
-  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
-}
+export const touch = (game, points) => game.touch(points);
+export const cancelTouches = (game) => game.cancelTouches();
 
-export async function cancelTouches(game) {
-  game.fingersDown = 0;
-  await (await session(game)).send('Input.dispatchTouchEvent', { type: 'touchCancel',
-    touchPoints: [] });
+// On a phone held upright: two fingers spread on the picture, a swipe up the page, a double tap
+// and a long press. Chromium's protocol makes them as its own gestures; elsewhere they are the
+// fingers' moves that make them.
+export async function fingerGestures(game) {
+  if (engine === 'chromium') {
+    const cdp = await game.browser.session();
+    await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 400, scaleFactor: 3,
+      gestureSourceType: 'touch' });
+    await cdp.send('Input.synthesizeScrollGesture', { x: 195, y: 700, yDistance: -400,
+      gestureSourceType: 'touch' });
+    await cdp.send('Input.synthesizeTapGesture', { x: 195, y: 150, tapCount: 2,
+      gestureSourceType: 'touch' });
+    await cdp.send('Input.synthesizeTapGesture', { x: 100, y: 800, duration: 1500,
+      gestureSourceType: 'touch' });
+    return;
+  }
+  for (let step = 0; step <= 10; ++step) {
+    const spread = 20 + 10 * step;
+    await game.touch([{ x: 195 - spread, y: 400 }, { x: 195 + spread, y: 400 }]);
+  }
+  await game.touch([]);
+  for (let step = 0; step <= 10; ++step) await game.touch([{ x: 195, y: 700 - 40 * step }]);
+  await game.touch([]);
+  for (let tap = 0; tap < 2; ++tap) {
+    await game.touch([{ x: 195, y: 150 }]);
+    await game.touch([]);
+  }
+  await game.touch([{ x: 100, y: 800 }]);
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await game.touch([]);
 }
 
 // The boxes of the labelled controls and of the picture, in CSS pixels; a hidden control has
 // none.
 export function boxes(game) {
-  return game.page.evaluate((names) => {
+  return game.evaluate((names) => {
     const box = (element) => {
       if (!element || !element.checkVisibility()) return null;
       const { x, y, width, height } = element.getBoundingClientRect();
@@ -97,11 +134,11 @@ function nearestColour(pixel) {
 // blends the edges of game pixels (sharp bilinear), and where a game pixel is less than two
 // device pixels across, its middle may lie in such an edge, mostly its own colour.
 export async function gamePicture(game) {
-  const clip = await game.page.$eval('#canvas', (canvas) => {
-    const { x, y, width, height } = canvas.getBoundingClientRect();
-    return { x, y, width, height };
-  });
-  const shot = PNG.sync.read(Buffer.from(await game.page.screenshot({ clip, type: 'png' })));
+  const page = PNG.sync.read(await game.browser.screenshot());
+  const scale = page.width / game.viewport.width;
+  const box = await game.box('#canvas');
+  const shot = new Picture(page).crop({ x: box.x * scale, y: box.y * scale,
+    width: box.width * scale, height: box.height * scale });
   const [width, height] = [800, 600];
   const data = Buffer.alloc(width * height * 4);
   for (let y = 0; y < height; ++y) {
@@ -118,7 +155,7 @@ export async function gamePicture(game) {
 
 // The key events the page hands the game from now on, as 'keydown ArrowRight', 'keyup Space', …
 export async function startKeyLog(game) {
-  await game.page.evaluate(() => {
+  await game.evaluate(() => {
     window.keyLog = [];
     for (const type of ['keydown', 'keyup'])
       window.addEventListener(type, (event) => window.keyLog.push(`${type} ${event.code}`));
@@ -126,7 +163,7 @@ export async function startKeyLog(game) {
 }
 
 export function takeKeyLog(game) {
-  return game.page.evaluate(() => window.keyLog.splice(0));
+  return game.evaluate(() => window.keyLog.splice(0));
 }
 
 // Takes pictures, read in the game's own pixels, until `test(picture)` holds; returns that one.
@@ -135,7 +172,11 @@ export async function waitForGamePicture(game, test, what, timeoutMs = 20000) {
   for (;;) {
     const picture = await gamePicture(game);
     if (test(picture)) return picture;
-    if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    if (performance.now() > deadline) {
+      const saved = path.join(os.tmpdir(), `shooter-${engine}-timed-out-game.png`);
+      fs.writeFileSync(saved, PNG.sync.write(picture));
+      throw new Error(`timed out waiting for ${what} (the last picture: ${saved})`);
+    }
   }
 }
 

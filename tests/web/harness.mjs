@@ -2,7 +2,8 @@
 // (browsers.mjs): a copy of a game folder is served on the loopback address as a real host
 // serves it (tools/web/serve.mjs), a fresh browser opens the page, every request, console error
 // and page error is watched, and the picture is read back from screenshots. The page's own
-// scripts are left as they are; all that is added in front of them is probe.js.
+// scripts are left as they are; all that is added in front of them is probe.js and, where a
+// test brings one, its own stand-in for a part of the browser (a game pad).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,11 +16,6 @@ import { engine, launchBrowser, temporaryFolder } from './browsers.mjs';
 
 export { chromiumOptions, engine, engineNames } from './browsers.mjs';
 
-// For the tests that need Chromium's DevTools protocol (device emulation, touch events, scripts
-// before the page's own): the reason they are skipped in the other engines.
-export const needsChromium = engine === 'chromium' ? false :
-  'needs Chromium\'s DevTools protocol (device emulation, touch events, early scripts)';
-
 export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const builtSite = path.join(repo, 'build-web');
 
@@ -27,16 +23,19 @@ export const navy = [0, 0, 128];
 export const magenta = [255, 0, 255];
 export const black = [0, 0, 0];
 
-// A copy of `folder` whose page loads probe.js first, after the test's own `scripts` (files in
-// tests/web/, such as a stand-in for the display's frames), and whose service worker keeps them
-// too, so that the page played offline is the page the test watches. The changed files'
-// compressed forms are dropped with the change; the game's are served as they are.
-function probedCopy(folder, scripts = []) {
+// A copy of `folder` whose page loads the test's own `scripts` first (files in tests/web/, such
+// as a stand-in for the display's frames), then probe.js, then `pageScript` (a function, run once
+// before the page's own scripts) where given, and whose service worker keeps them too, so
+// that the page played offline is the page the test watches. The changed files' compressed forms
+// are dropped with the change; the game's are served as they are.
+function probedCopy(folder, scripts = [], pageScript = undefined) {
   const copy = temporaryFolder('shooter-site-');
   fs.cpSync(folder, copy, { recursive: true });
   const added = [...scripts, 'probe.js'].map((name) => `test-${name}`);
   for (const name of [...scripts, 'probe.js'])
     fs.copyFileSync(path.join(repo, 'tests/web', name), path.join(copy, `test-${name}`));
+  fs.writeFileSync(path.join(copy, 'test-before.js'), pageScript ? `(${pageScript})();\n` : '');
+  added.push('test-before.js');
   const change = (name, edit) => {
     const file = path.join(copy, name);
     if (!fs.existsSync(file)) return;
@@ -99,12 +98,13 @@ export class Picture {
 }
 
 // One game in one browser. `open` loads the page from `folder` (by default the built one), with
-// the test's `scripts` before the page's own.
+// the test's `scripts` and `pageScript` in it before the page's own.
 export class BrowserGame {
-  static async open({ folder = builtSite, viewport = { width: 1000, height: 600 }, scripts } = {}) {
+  static async open({ folder = builtSite, viewport = { width: 1000, height: 600 }, scripts,
+    pageScript } = {}) {
     const game = new BrowserGame();
     game.viewport = viewport;
-    game.site = probedCopy(folder, scripts);
+    game.site = probedCopy(folder, scripts, pageScript);
     game.served = [];
     game.failures = [];
     game.server = await serveFolder(game.site, {
@@ -134,10 +134,19 @@ export class BrowserGame {
     return this.browser.evaluate(fn, ...args);
   }
 
-  // Chromium's page, for the tests that need its DevTools protocol (device emulation, touch
-  // events): undefined in the other engines.
+  // Chromium's page, for what only its DevTools protocol does (a notch, gestures, the manifest
+  // as Chromium reads it): undefined in the other engines.
   get page() {
     return engine === 'chromium' ? this.browser.page : undefined;
+  }
+
+  reload() {
+    return this.browser.reload();
+  }
+
+  setViewport(viewport) {
+    this.viewport = viewport;
+    return this.browser.setViewport(viewport);
   }
 
   // Everything that went wrong so far: requests the server refused, the console's errors and
@@ -189,13 +198,21 @@ export class BrowserGame {
       'the navy playfield');
   }
 
-  // Asks the page until `test` (run in the page) returns something true; returns that.
+  // Asks the page until `test` (run in the page) returns something true; returns that. A page
+  // between two documents cannot answer: that is asked again, and told if it lasts.
   async waitUntil(test, what, timeoutMs, ...args) {
     const deadline = performance.now() + timeoutMs;
     for (;;) {
-      const value = await this.evaluate(test, ...args);
+      let value;
+      let error;
+      try {
+        value = await this.evaluate(test, ...args);
+      } catch (thrown) {
+        error = thrown;
+      }
       if (value) return value;
-      if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+      if (performance.now() > deadline)
+        throw new Error(`timed out waiting for ${what}${error ? ` (${error.message})` : ''}`);
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
   }
@@ -237,6 +254,25 @@ export class BrowserGame {
 
   click(selector) {
     return this.browser.click(selector);
+  }
+
+  // Fingers on the screen (browsers.mjs says how each engine puts them there).
+  touch(points) {
+    return this.browser.touch(points);
+  }
+
+  cancelTouches() {
+    return this.browser.cancelTouches();
+  }
+
+  // A mouse press at one point, moved on in `steps` to `to` where given, then let go.
+  async drag(from, to = from, steps = 1) {
+    await this.browser.mouseMove(from.x, from.y);
+    await this.browser.mouseDown();
+    for (let i = 1; to !== from && i <= steps; ++i)
+      await this.browser.mouseMove(from.x + ((to.x - from.x) * i) / steps,
+        from.y + ((to.y - from.y) * i) / steps);
+    await this.browser.mouseUp();
   }
 
   keyDown(key) {

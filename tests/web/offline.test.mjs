@@ -8,40 +8,48 @@ import { describe, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { withGame, needsChromium } from './harness.mjs';
-import { middleOf, phonePortrait, touch, waitForPlayfieldOn, withGameOn } from './device.mjs';
+import { withGame } from './harness.mjs';
+import {
+  middleOf, phonePortrait, touch, touchedOnce, waitForGamePicture, waitForPlayfieldOn,
+  withGameOn,
+} from './device.mjs';
 import { blendedMisses, playerColumnsOnRow, player } from './sprite.mjs';
 
 // Waits until the service worker has every file and answers the page's requests: it takes the
 // page over only once it has cached them.
-const waitForServiceWorker = (game) => game.page.waitForFunction(
-  () => navigator.serviceWorker.controller !== null, { timeout: 15000, polling: 100 });
+const waitForServiceWorker = (game) => game.waitUntil(
+  () => navigator.serviceWorker.controller !== null, 'the service worker', 15000);
 
-const cacheNames = (game) => game.page.evaluate(() => caches.keys());
+const cacheNames = (game) => game.evaluate(() => caches.keys());
 
-describe('the page as an app', { skip: needsChromium }, () => {
+describe('the page as an app', () => {
   test('is installable: its manifest and both icons, drawn from the player sprite', async () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       await waitForServiceWorker(game);
-      const cdp = await game.page.createCDPSession();
-      const { errors, data } = await cdp.send('Page.getAppManifest');
-      assert.deepEqual(errors, []);
-      const manifest = JSON.parse(data);
+      const manifestUrl = await game.evaluate(() =>
+        document.querySelector('link[rel="manifest"]').href);
+      const manifest = await game.evaluate(async (url) => (await fetch(url)).json(), manifestUrl);
       assert.equal(manifest.name, 'Shooter');
       assert.ok(['fullscreen', 'standalone'].includes(manifest.display), manifest.display);
       assert.match(manifest.orientation, /^landscape/);
       assert.equal(manifest.theme_color, '#000080');
       assert.equal(manifest.background_color, '#000000');
-      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      // Only Chromium tells how it reads a manifest and whether it would install the page.
+      if (game.page) {
+        const cdp = await game.page.createCDPSession();
+        assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+        assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors,
+          []);
+      }
 
       assert.deepEqual(manifest.icons.map((icon) => icon.sizes).sort(), ['192x192', '512x512']);
       for (const icon of manifest.icons) {
-        const base64 = await game.page.evaluate(async (src) => {
+        const base64 = await game.evaluate(async (src) => {
           const response = await fetch(src);
           const bytes = new Uint8Array(await response.arrayBuffer());
           return btoa(String.fromCharCode(...bytes));
-        }, icon.src);
+        }, new URL(icon.src, manifestUrl).href);
         const png = PNG.sync.read(Buffer.from(base64, 'base64'));
         assert.equal(`${png.width}x${png.height}`, icon.sizes);
         // The player, grown by whole pixels in the middle of a transparent square.
@@ -69,7 +77,7 @@ describe('the page as an app', { skip: needsChromium }, () => {
       game.server.closeAllConnections();
       await new Promise((resolve) => game.server.close(resolve));
       await assert.rejects(fetch(`${game.origin}/`), 'the server is gone');
-      await game.page.reload({ waitUntil: 'load' });
+      await game.reload();
       const picture = await game.waitForPlayfield();
       assert.deepEqual(playerColumnsOnRow(picture, 2), [1]);
       await game.holdKey('ArrowRight', 10);
@@ -81,7 +89,8 @@ describe('the page as an app', { skip: needsChromium }, () => {
   });
 
   // The browser looks for a new worker on its own schedule after a visit: Chromium here took 7
-  // to 30 s after the reload.
+  // to 30 s after the reload, and as long when the page asked it to look at once (Firefox and
+  // WebKit: up to 2 s).
   test("a new build's cache replaces the old one", async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
@@ -96,11 +105,11 @@ describe('the page as an app', { skip: needsChromium }, () => {
       const next = [...build].reverse().join('');
       fs.writeFileSync(worker, text.replace(build, next));
       const reloadedAt = performance.now();
-      await game.page.reload({ waitUntil: 'load' });
-      await game.page.waitForFunction(async (name) => {
+      await game.reload();
+      await game.waitUntil(async (name) => {
         const names = await caches.keys();
         return names.length === 1 && names[0] === name;
-      }, { timeout: 60000, polling: 200 }, `shooter-${next}`);
+      }, "the new build's cache alone", 60000, `shooter-${next}`);
       t.diagnostic(`the new build's cache alone ${Math.round((performance.now() - reloadedAt) /
         1000)} s after the reload`);
       assert.notEqual(old, `shooter-${next}`);
@@ -111,21 +120,27 @@ describe('the page as an app', { skip: needsChromium }, () => {
     async () => {
       await withGameOn(phonePortrait, async (game) => {
         await waitForPlayfieldOn(game);
-        assert.equal(await game.page.$eval('#again', (b) => b.checkVisibility()), false);
+        assert.equal(await game.evaluate(() =>
+          document.getElementById('again').checkVisibility()), false);
         await game.holdKey('Escape', 3);
         await game.waitForEnd(5000);
-        const [words, again] = await game.page.$$eval(['#detail', '#again'].join(','),
-          (found) => found.map((e) => e.getBoundingClientRect().toJSON()));
+        const [words, again] = await game.evaluate(() => ['detail', 'again'].map((id) =>
+          document.getElementById(id).getBoundingClientRect().toJSON()));
         assert.ok(again.width > 0 && again.height > 0, 'the button shows');
         assert.ok(again.y < words.y + words.height && words.y < again.y + again.height,
           'on the line of the words');
 
+        // The page before the tap is marked: the mark gone, it is a new one.
+        await game.evaluate(() => { window.beforeTheTap = true; });
         await touch(game, [middleOf(again)]);
-        const reloaded = game.page.waitForNavigation({ waitUntil: 'load' });
         await touch(game, []);
-        await reloaded;
-        const picture = await waitForPlayfieldOn(game);
-        assert.deepEqual(playerColumnsOnRow(picture, 2, blendedMisses), [1], 'a new game');
+        await game.waitUntil(() => !window.beforeTheTap && document.readyState === 'complete',
+          'the page loaded again', 20000);
+        await touchedOnce(game);  // the new page, like the first, learns of the touch screen
+        // A new game: the player back where it starts.
+        await waitForPlayfieldOn(game);
+        await waitForGamePicture(game,
+          (p) => playerColumnsOnRow(p, 2, blendedMisses).join() === '1', 'the player at (1, 2)');
         assert.equal(await game.message(), null);
       });
     });

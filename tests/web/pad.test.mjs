@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { withGame, needsChromium } from './harness.mjs';
+import { withGame } from './harness.mjs';
 import { playerColumnsOnRow, playerShownAt } from './sprite.mjs';
 
 const endMessage = /The game has ended\..*Reload the page/s;
@@ -59,18 +59,18 @@ function installStandInPad() {
   };
 }
 
-// The page loaded again with the stand-in pad in it from the start, and the pad connected.
-async function withPad(game) {
-  await game.waitForPlayfield();
-  await game.page.evaluateOnNewDocument(installStandInPad);
-  await game.page.reload({ waitUntil: 'load' });
-  await game.waitForPlayfield();
-  await game.page.evaluate(() => window.testPad.connect());
-  await game.waitFrames(2);
+// The page with the stand-in pad in it from the start, and the pad connected.
+async function withPad(body) {
+  await withGame({ pageScript: installStandInPad }, async (game) => {
+    await game.waitForPlayfield();
+    await game.evaluate(() => window.testPad.connect());
+    await game.waitFrames(2);
+    await body(game);
+  });
 }
 
 const pad = (game, method, ...args) =>
-  game.page.evaluate((m, a) => window.testPad[m](...a), method, args);
+  game.evaluate((m, a) => window.testPad[m](...a), method, args);
 
 async function playerColumn(game) {
   const columns = playerColumnsOnRow(await game.screenshot(), 2);
@@ -78,10 +78,9 @@ async function playerColumn(game) {
   return columns[0];
 }
 
-describe('a game pad', { skip: needsChromium }, () => {
+describe('a game pad', () => {
   test('the d-pad and the stick move the player, Back ends the game', async (t) => {
-    await withGame({}, async (game) => {
-      await withPad(game);
+    await withPad(async (game) => {
       await pad(game, 'button', DpadRight, true);
       await game.waitFrames(40);
       await pad(game, 'button', DpadRight, false);
@@ -121,8 +120,7 @@ describe('a game pad', { skip: needsChromium }, () => {
   });
 
   test('A held fires the 50 shots and the game ends 736 passes later, as with Space', async (t) => {
-    await withGame({}, async (game) => {
-      await withPad(game);
+    await withPad(async (game) => {
       await pad(game, 'button', A, true);
       assert.match(await game.waitForEnd(30000), endMessage);
       const { frames, seconds } = await game.framesBetween(`pad ${A} down`, 'message');

@@ -1,4 +1,4 @@
-// The game on phones and tablets, in Chromium's device emulation with fingers put on the screen:
+// The game on phones and tablets, in every engine, with fingers put on the screen (device.mjs):
 // where the controls stand on each screen, that they move and fire as the arrows and Space do,
 // with any number of fingers, sliding, and letting go of everything when the touches are
 // cancelled, the window loses the focus or the page is hidden; that nothing on the page
@@ -7,11 +7,13 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { describe, test } from 'node:test';
 
-import { withGame, needsChromium } from './harness.mjs';
+import { withGame } from './harness.mjs';
 import {
-  boxes, cancelTouches, controlNames, gamePicture, middleOf, phoneLandscape, phonePortrait,
-  setSafeArea, startKeyLog, tablet, takeKeyLog, touch, waitForPlayfieldOn, withGameOn,
+  boxes, cancelTouches, controlNames, fingerGestures, gamePicture, middleOf, phoneLandscape,
+  phonePortrait, reloadOn, safeAreaSkipped, setSafeArea, startKeyLog, tablet, takeKeyLog, touch,
+  waitForPlayfieldOn, withGameOn,
 } from './device.mjs';
+import { sendTouchEvent } from './touch-events.mjs';
 import { blendedMisses, drawnColours, playerColumnsOnRow } from './sprite.mjs';
 
 const finger = 44;  // CSS pixels: the least a control may measure across
@@ -28,6 +30,16 @@ async function playerX(game) {
   assert.equal(columns.length, 1, `the player shown once on row 2: ${columns}`);
   return columns[0];
 }
+
+// Waits until the canvas holds the game's picture at the next whole factor at or above the device
+// pixels it is shown across, for the browser to reduce smoothly: the game follows the page's
+// layout, and a canvas the page resized without the game following would be stretched.
+const waitForCanvasFollowingThePicture = (game, what) => game.waitUntil(() => {
+  const canvas = document.getElementById('canvas');
+  const shown = Math.round(canvas.getBoundingClientRect().width * devicePixelRatio);
+  const factor = Math.ceil(shown / 800);
+  return canvas.width === 800 * factor && canvas.height === 600 * factor;
+}, what, 5000);
 
 // Every control shown, at least `least` across, inside `area`, apart from each other and, where
 // `besidePicture`, off the picture; the picture whole on the screen and 4:3.
@@ -47,7 +59,7 @@ function assertLayout(found, { area, least, besidePicture }) {
     assert.ok(!overlap(found.Fire, found[direction]), `Fire apart from ${direction}`);
 }
 
-describe('the touch controls', { skip: needsChromium }, () => {
+describe('the touch controls', () => {
   // The screens, and where the page must keep out of: a notch and a home bar where given.
   const screens = [
     { device: phonePortrait, least: finger, besidePicture: true },
@@ -61,11 +73,12 @@ describe('the touch controls', { skip: needsChromium }, () => {
   for (const { device, least, besidePicture, insets } of screens) {
     const notch = insets ? ', with a notch and a home bar' : '';
     test(`on ${device.name}${notch}: all five, large enough, inside the safe area` +
-         `${besidePicture ? ', none over the picture' : ''}`, async (t) => {
+         `${besidePicture ? ', none over the picture' : ''}`,
+    { skip: insets ? safeAreaSkipped : false }, async (t) => {
       await withGameOn(device, async (game) => {
         if (insets) {
           await setSafeArea(game, insets);
-          await game.page.reload({ waitUntil: 'load' });
+          await reloadOn(game);
         }
         await waitForPlayfieldOn(game);
         const { width, height } = device.viewport;
@@ -88,7 +101,7 @@ describe('the touch controls', { skip: needsChromium }, () => {
       const upright = await boxes(game);
       assert.ok(upright.Left.y > upright.picture.y + upright.picture.height, 'controls below');
       const { width, height } = phoneLandscape.viewport;
-      await game.page.setViewport(phoneLandscape.viewport);
+      await game.setViewport(phoneLandscape.viewport);
       await game.waitFrames(1);
       const sideways = await boxes(game);
       assertLayout(sideways, { area: { x: 0, y: 0, width, height }, least: finger,
@@ -99,11 +112,16 @@ describe('the touch controls', { skip: needsChromium }, () => {
     });
   });
 
+  // About 240 pixels where the display draws 60 frames a second; a browser that draws fewer
+  // (WebKit here, painting a phone's 3 device pixels in software) moves it as far as its frames.
   test('Right touched for a second moves the player one step a frame, about 240 pixels; ' +
        'Left and Fire touched together move and fire', async (t) => {
     await withGameOn(phoneLandscape, async (game) => {
       await waitForPlayfieldOn(game);
       const found = await boxes(game);
+      const before = await game.animationFrames();
+      await sleep(1000);
+      const rate = (await game.animationFrames()) - before;
       await touch(game, [middleOf(found.Right)]);
       await sleep(1000);
       await touch(game, []);
@@ -111,19 +129,21 @@ describe('the touch controls', { skip: needsChromium }, () => {
       const { frames, seconds } =
         await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
       const moved = (await playerX(game)) - 1;
-      t.diagnostic(`Right touched for ${seconds.toFixed(2)} s, ${frames} animation frames: the ` +
-        `player moved ${moved} pixels`);
+      t.diagnostic(`Right touched for ${seconds.toFixed(2)} s, ${frames} animation frames (the ` +
+        `display drew about ${rate} a second before): the player moved ${moved} pixels`);
       assert.equal(moved % 4, 0);
       assert.ok(Math.abs(moved / 4 - frames) <= 1, `${moved / 4} steps in ${frames} frames`);
       // Bounds for a busy machine's lost frames: the step per frame is checked above.
-      assert.ok(moved >= 180 && moved <= 260, `moved ${moved} pixels in about a second`);
+      const expected = 4 * rate * seconds;
+      assert.ok(seconds >= 0.95 && moved >= 0.6 * expected && moved <= 1.25 * expected,
+        `moved ${moved} pixels in ${seconds.toFixed(2)} s, about ${Math.round(expected)}`);
 
       const shotColours = [...drawnColours('blaster')].map((c) => c.split(',').map(Number));
       const shotPixels = (p) => shotColours.reduce((n, c) => n + p.count(c), 0);
       assert.equal(shotPixels(await gamePicture(game)), 0, 'no shot before Fire');
       await startKeyLog(game);
       await touch(game, [middleOf(found.Left), middleOf(found.Fire)]);
-      await game.waitFrames(30);
+      await game.waitFrames(Math.round(moved / 8));  // back about half the way
       await touch(game, []);
       await game.waitFrames(2);
       const picture = await gamePicture(game);
@@ -160,8 +180,9 @@ describe('the touch controls', { skip: needsChromium }, () => {
       await along(corner, down, 5);
       assert.deepEqual(await takeKeyLog(game), ['keyup ArrowRight']);
       await game.waitFrames(10);
-      // Off the d-pad, out into the black: the finger is still down, the key is not.
-      await along(down, { x: down.x, y: down.y + 300 }, 5);
+      // Off the d-pad, out into the black to the screen's edge: the finger is still down, the
+      // key is not.
+      await along(down, { x: down.x, y: phonePortrait.viewport.height - 2 }, 5);
       assert.deepEqual(await takeKeyLog(game), ['keyup ArrowDown']);
       await touch(game, []);
       assert.deepEqual(await takeKeyLog(game), []);
@@ -177,8 +198,8 @@ describe('the touch controls', { skip: needsChromium }, () => {
   const releasers = [
     ['the touches are cancelled', (game) => cancelTouches(game)],
     ['the window loses the focus',
-      (game) => game.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')))],
-    ['the page is hidden', (game) => game.page.evaluate(() => {
+      (game) => game.evaluate(() => window.dispatchEvent(new FocusEvent('blur')))],
+    ['the page is hidden', (game) => game.evaluate(() => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
       document.dispatchEvent(new Event('visibilitychange'));
     })],
@@ -193,7 +214,7 @@ describe('the touch controls', { skip: needsChromium }, () => {
         await release(game);
         assert.deepEqual((await takeKeyLog(game)).sort(), ['keydown ArrowRight', 'keydown ArrowUp',
           'keydown Space', 'keyup ArrowRight', 'keyup ArrowUp', 'keyup Space']);
-        assert.equal(await game.page.$$eval('.held', (held) => held.length), 0);
+        assert.equal(await game.evaluate(() => document.querySelectorAll('.held').length), 0);
       });
     });
   }
@@ -201,26 +222,17 @@ describe('the touch controls', { skip: needsChromium }, () => {
   test('nothing scrolls, zooms, selects or opens a menu, whatever the fingers do', async () => {
     await withGameOn(phonePortrait, async (game) => {
       await waitForPlayfieldOn(game);
-      const cdp = await game.page.createCDPSession();
       const found = await boxes(game);
-      await game.page.evaluate(() => {
+      await game.evaluate(() => {
         window.menus = 0;
         window.addEventListener('contextmenu', (e) => { if (!e.defaultPrevented) ++window.menus; });
       });
       await touch(game, [middleOf(found.Right), middleOf(found.Fire)]);
       await touch(game, [middleOf(found.Down), middleOf(found.Fire)]);
       await touch(game, []);
-      // Two fingers spread on the picture, a swipe up the page, a double tap and a long press.
-      await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 400, scaleFactor: 3,
-        gestureSourceType: 'touch' });
-      await cdp.send('Input.synthesizeScrollGesture', { x: 195, y: 700, yDistance: -400,
-        gestureSourceType: 'touch' });
-      await cdp.send('Input.synthesizeTapGesture', { x: 195, y: 150, tapCount: 2,
-        gestureSourceType: 'touch' });
-      await cdp.send('Input.synthesizeTapGesture', { x: 100, y: 800, duration: 1500,
-        gestureSourceType: 'touch' });
+      await fingerGestures(game);
       await game.waitFrames(10);
-      assert.deepEqual(await game.page.evaluate(() => ({
+      assert.deepEqual(await game.evaluate(() => ({
         scale: visualViewport.scale, left: visualViewport.offsetLeft, top: visualViewport.offsetTop,
         scrollX, scrollY, selected: String(getSelection()), menus: window.menus,
       })), { scale: 1, left: 0, top: 0, scrollX: 0, scrollY: 0, selected: '', menus: 0 });
@@ -231,37 +243,26 @@ describe('the touch controls', { skip: needsChromium }, () => {
   test('a desktop page shows none until the first touch', async () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
-      await game.page.mouse.click(100, 500);
-      await game.page.keyboard.press('ArrowRight');
+      await game.drag({ x: 100, y: 500 });
+      await game.keyDown('ArrowRight');
+      await game.keyUp('ArrowRight');
       const found = await boxes(game);
       for (const name of controlNames) assert.equal(found[name], null, `${name} hidden`);
       assert.deepEqual(found.picture, { x: 100, y: 0, width: 800, height: 600 });
 
       // A laptop with a touch screen: its first touch brings the controls.
-      await game.page.evaluate(() => {
-        const target = document.getElementById('canvas');
-        const finger = new Touch({ identifier: 1, target, clientX: 500, clientY: 300 });
-        target.dispatchEvent(new TouchEvent('touchstart', { touches: [finger],
-          changedTouches: [finger], bubbles: true, cancelable: true }));
-      });
+      await touch(game, [{ x: 500, y: 300 }]);
+      await touch(game, []);
       const touched = await boxes(game);
       for (const name of controlNames) assert.ok(touched[name], `${name} shown`);
-      // The picture made smaller for them: the canvas follows, at the next whole factor at or
-      // above its new scale, for the browser to reduce smoothly.
+      // The picture made smaller for them, and the canvas with it.
       assert.notEqual(touched.picture.width, 800);
-      const factor = Math.ceil(touched.picture.width / 800);  // a device pixel to the CSS pixel
-      await game.page.waitForFunction((width, height) => {
-        const canvas = document.getElementById('canvas');
-        return canvas.width === width && canvas.height === height;
-      }, { timeout: 5000 }, 800 * factor, 600 * factor);
+      await waitForCanvasFollowingThePicture(game, 'the canvas following the smaller picture');
 
       // A mouse (or a driver whose fingers arrive as a mouse) pressed on them works as a finger.
       await startKeyLog(game);
       const [right, fire] = [middleOf(touched.Right), middleOf(touched.Fire)];
-      await game.page.mouse.move(right.x, right.y);
-      await game.page.mouse.down();
-      await game.page.mouse.move(fire.x, fire.y, { steps: 5 });
-      await game.page.mouse.up();
+      await game.drag(right, fire, 5);
       assert.deepEqual(await takeKeyLog(game),
         ['keydown ArrowRight', 'keyup ArrowRight', 'keydown Space', 'keyup Space']);
     });
@@ -275,17 +276,11 @@ describe('the touch controls', { skip: needsChromium }, () => {
         await waitForPlayfieldOn(game);
         const found = await boxes(game);
         await startKeyLog(game);
-        await game.page.evaluate((right, fire) => {
-          const target = document.getElementById('canvas');
-          const send = (type, fingers) => {
-            const touches = fingers.map(([id, { x, y }]) =>
-              new Touch({ identifier: id, target, clientX: x, clientY: y }));
-            target.dispatchEvent(new TouchEvent(type, { touches, changedTouches: touches,
-              bubbles: true, cancelable: true }));
-          };
-          send('touchstart', [[1, right]]);
-          send('touchstart', [[2, fire]]);  // finger 1 lifted, its touchend lost
-        }, middleOf(found.Right), middleOf(found.Fire));
+        const right = { id: 1, ...middleOf(found.Right) };
+        const fire = { id: 2, ...middleOf(found.Fire) };
+        await game.evaluate(sendTouchEvent, 'touchstart', [right], [right]);
+        // Finger 1 lifted, its touchend lost.
+        await game.evaluate(sendTouchEvent, 'touchstart', [fire], [fire]);
         assert.deepEqual(await takeKeyLog(game),
           ['keydown ArrowRight', 'keyup ArrowRight', 'keydown Space']);
       });
@@ -296,7 +291,7 @@ describe('the touch controls', { skip: needsChromium }, () => {
       await waitForPlayfieldOn(game);
       const found = await boxes(game);
       // A stand-in for the browser's list of controllers, and its events.
-      const plug = (connected) => game.page.evaluate((on) => {
+      const plug = (connected) => game.evaluate((on) => {
         const pad = { id: 'pad', index: 0, connected: true, timestamp: performance.now(),
           mapping: 'standard', axes: [0, 0, 0, 0], buttons: [] };
         navigator.getGamepads = () => [on ? pad : null, null, null, null];
@@ -312,6 +307,8 @@ describe('the touch controls', { skip: needsChromium }, () => {
       await touch(game, [middleOf(found.Right)]);
       await touch(game, []);
       assert.deepEqual(await takeKeyLog(game), [], 'nothing held where Right was');
+
+      await waitForCanvasFollowingThePicture(game, 'the canvas following the larger picture');
 
       await plug(false);
       assert.deepEqual(await boxes(game), found, 'back as they were');

@@ -117,8 +117,9 @@
   }
 
   for (const type of ['resize', 'orientationchange']) window.addEventListener(type, layOut);
-  // The controls shown or hidden move the picture: the page's layout and this one are made anew,
-  // as when the window changes size.
+  // The controls coming or going (from the first touch, or a game controller) change the
+  // picture's size while the window keeps its own: the page's layout and this one are made anew,
+  // as when the window changes size, and the game follows the canvas's new size at its next pass.
   window.addEventListener('touchcontrolschange', () => window.dispatchEvent(new Event('resize')));
   layOut();
 })();
