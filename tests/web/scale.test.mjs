@@ -60,32 +60,35 @@ function stripeColumns(picture, y) {
 const pages = [
   { name: 'a 1920 × 1440 window: the picture 2.4 times', scale: 2.4,
     viewport: { width: 1920, height: 1440 } },
-  // Device emulation is Chromium's alone.
   { name: 'a 960 × 720 page at 2 device pixels to the CSS pixel: 2.4 times', scale: 2.4,
-    viewport: { width: 960, height: 720, deviceScaleFactor: 2 }, chromiumOnly: true },
+    viewport: { width: 960, height: 720, deviceScaleFactor: 2 } },
   { name: 'a 1000 × 660 page at 2 device pixels to the CSS pixel: 2.2 times', scale: 2.2,
-    viewport: { width: 1000, height: 660, deviceScaleFactor: 2 }, chromiumOnly: true },
+    viewport: { width: 1000, height: 660, deviceScaleFactor: 2 } },
   // A canvas 1332 CSS pixels wide would be 1665 × 1248.75 device pixels: the page takes 1328.
   { name: 'a 1400 × 1000 page at 1.25 device pixels to the CSS pixel: 2.075 times', scale: 2.075,
-    viewport: { width: 1400, height: 1000, deviceScaleFactor: 1.25 }, chromiumOnly: true },
+    viewport: { width: 1400, height: 1000, deviceScaleFactor: 1.25 }, wholeRatiosInWebKit: true },
 ];
 
 describe('the picture at a scale that is not whole', () => {
-  for (const { name, scale, viewport, chromiumOnly } of pages) {
-    const skip = chromiumOnly && engine !== 'chromium' && 'needs Chromium\'s device emulation';
+  for (const { name, scale, viewport, wholeRatiosInWebKit } of pages) {
+    const skip = wholeRatiosInWebKit && engine === 'webkit' &&
+      'WebKit gets its device pixels from GTK, whose scale is whole';
     test(`on ${name}, every game pixel as wide as the scale and pure at its middle`, { skip },
       async (t) => {
         await withSprites(stripes, (folder) => withGame({ folder, viewport }, async (game) => {
+          // The picture enlarged by nearest neighbour to the next whole factor, which the
+          // browser reduces smoothly; the game follows a window sized after the page's start at
+          // its next pass.
+          const factor = Math.ceil(scale);
+          await game.waitUntil((width, height) => {
+            const c = document.getElementById('canvas');
+            return c.width === width && c.height === height;
+          }, `the canvas holding the picture at ${factor} times`, 5000, 800 * factor,
+          600 * factor);
+          await game.waitFrames(2);
           await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
           const { canvas, ratio } = await devicePicture(game);
           assert.equal(canvas.width, Math.round(800 * scale), 'the picture fills the canvas');
-          // The picture enlarged by nearest neighbour to the next whole factor, which the
-          // browser reduces smoothly.
-          const factor = Math.ceil(scale);
-          assert.deepEqual(await game.evaluate(() => {
-            const c = document.getElementById('canvas');
-            return [c.width, c.height];
-          }), [800 * factor, 600 * factor], `the canvas holds the picture at ${factor} times`);
 
           // The player stands at (1, 2): its sprite's rows 10 and 25.
           for (const row of [12, 27]) {
