@@ -88,9 +88,9 @@ describe('the page as an app', () => {
     });
   });
 
-  // The browser looks for a new worker on its own schedule after a visit: Chromium here took 7
-  // to 30 s after the reload, and as long when the page asked it to look at once (Firefox and
-  // WebKit: up to 2 s).
+  // The page asks at each visit whether a new worker is there (offline.js). Chromium then had it
+  // 3 to 30 s after the reload (left to itself, not within a minute); Firefox and WebKit within
+  // 2 s.
   test("a new build's cache replaces the old one", async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
