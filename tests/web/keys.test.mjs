@@ -5,12 +5,13 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { withGame } from './harness.mjs';
+import { assertFramesForPasses, assertPassesOverFrames } from './pace.mjs';
 import { playerColumnsOnRow } from './sprite.mjs';
 
 const endMessage = /The game has ended\..*Reload the page/s;
 
 describe('the keys', () => {
-  test('Right held moves the player 4 pixels a pass, one pass per animation frame', async (t) => {
+  test('Right held moves the player 4 pixels a pass, a pass a frame at 60 Hz', async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       await game.holdKey('ArrowRight', 60);
@@ -26,7 +27,7 @@ describe('the keys', () => {
       t.diagnostic(`${passes} passes with Right held over ${frames} animation frames, ` +
         `${(passes / seconds).toFixed(1)} passes per second`);
       // The key is read once a pass, at the start of the pass's frame.
-      assert.ok(Math.abs(passes - frames) <= 1, `${passes} passes in ${frames} frames`);
+      assertPassesOverFrames(passes, frames, seconds);
       assert.deepEqual(await game.problems(), []);
     });
   });
@@ -42,7 +43,7 @@ describe('the keys', () => {
       const { frames, seconds } = await game.framesBetween('keydown Space', 'message');
       t.diagnostic(`Space held: the game ended ${frames} animation frames later, in ` +
         `${seconds.toFixed(2)} s: ${(frames / seconds).toFixed(1)} passes per second`);
-      assert.ok(Math.abs(frames - 736) <= 2, `736 passes, ${frames} frames`);
+      assertFramesForPasses(frames, seconds, 736);
       assert.deepEqual(await game.problems(), []);
     });
   });

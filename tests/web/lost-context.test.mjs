@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { engine, magenta, navy, withGame } from './harness.mjs';
+import { assertPassesOverFrames } from './pace.mjs';
 import { drawnColours, playerColumnsOnRow } from './sprite.mjs';
 
 const monsterColours = [...drawnColours('monster1')].filter((c) => !drawnColours('Dude').has(c))
@@ -39,10 +40,14 @@ test('a lost WebGL context given back brings the whole picture back and play goe
         if (engine !== 'webkit')
           assert.ok(!lost.is(400, 300, navy), `round ${round}: the picture is gone while lost`);
 
-        // Unseen, the game still takes one pass a frame: Right moves the player 4 pixels each.
-        const before = await game.animationFrames();
+        // Unseen, the game still keeps its pace: Right moves the player 4 pixels a pass.
+        await game.evaluate(() => {
+          delete window.framesAt['keydown ArrowRight'];
+          delete window.framesAt['keyup ArrowRight'];
+        });
         await game.holdKey('ArrowRight', 30);
-        const frames = (await game.animationFrames()) - before;
+        const { frames, seconds } =
+          await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
 
         const restoredAt = performance.now();
         await game.evaluate(() => window.loseContext.restoreContext());
@@ -54,7 +59,7 @@ test('a lost WebGL context given back brings the whole picture back and play goe
           `${frames} frames while lost moved the player ${moved} pixels`);
         assert.ok(ms <= 1000, `back after ${ms} ms`);
         assert.equal(moved % 4, 0);
-        assert.ok(Math.abs(moved / 4 - 30) <= 2, `${moved / 4} passes with Right held 30 frames`);
+        assertPassesOverFrames(moved / 4, frames, seconds, 'passes with Right held');
         x += moved;
       }
       await game.holdKey('ArrowRight', 10);

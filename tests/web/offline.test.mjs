@@ -88,9 +88,10 @@ describe('the page as an app', () => {
     });
   });
 
-  // The page asks at each visit whether a new worker is there (offline.js). Chromium then had it
-  // 3 to 30 s after the reload (left to itself, not within a minute); Firefox and WebKit within
-  // 2 s.
+  // The page asks at each visit whether a new worker is there (offline.js). Firefox and WebKit
+  // have it within 2 s; Chromium's update() resolved 4 to 61 s after the reload (most often just
+  // under a minute, with no request for the worker before then and none of the server's
+  // connections busy), so the test gives it two.
   test("a new build's cache replaces the old one", async (t) => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
@@ -109,7 +110,7 @@ describe('the page as an app', () => {
       await game.waitUntil(async (name) => {
         const names = await caches.keys();
         return names.length === 1 && names[0] === name;
-      }, "the new build's cache alone", 60000, `shooter-${next}`);
+      }, "the new build's cache alone", 120000, `shooter-${next}`);
       t.diagnostic(`the new build's cache alone ${Math.round((performance.now() - reloadedAt) /
         1000)} s after the reload`);
       assert.notEqual(old, `shooter-${next}`);

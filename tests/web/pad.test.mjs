@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { withGame } from './harness.mjs';
+import { assertFramesForPasses, assertPassesOverFrames } from './pace.mjs';
 import { playerColumnsOnRow, playerShownAt } from './sprite.mjs';
 
 const endMessage = /The game has ended\..*Reload the page/s;
@@ -84,12 +85,13 @@ describe('a game pad', () => {
       await pad(game, 'button', DpadRight, true);
       await game.waitFrames(40);
       await pad(game, 'button', DpadRight, false);
-      const { frames } = await game.framesBetween(`pad ${DpadRight} down`, `pad ${DpadRight} up`);
+      const { frames, seconds } =
+        await game.framesBetween(`pad ${DpadRight} down`, `pad ${DpadRight} up`);
       await game.waitFrames(3);
       const moved = (await playerColumn(game)) - 1;
       assert.equal(moved % 4, 0, `moved ${moved} pixels`);
       t.diagnostic(`d-pad right held ${frames} animation frames: moved ${moved} pixels`);
-      assert.ok(Math.abs(moved / 4 - frames) <= 1, `${moved / 4} passes in ${frames} frames`);
+      assertPassesOverFrames(moved / 4, frames, seconds);
 
       // The left stick: pushed a little it moves nothing, pushed down it moves 3 a pass.
       const x = 1 + moved;
@@ -109,8 +111,7 @@ describe('a game pad', () => {
       const down = rows[0] - 2;
       assert.equal(down % 3, 0, `moved down ${down} pixels`);
       t.diagnostic(`stick down held ${stick.frames} animation frames: moved ${down} pixels`);
-      assert.ok(Math.abs(down / 3 - stick.frames) <= 1,
-        `${down / 3} passes in ${stick.frames} frames`);
+      assertPassesOverFrames(down / 3, stick.frames, stick.seconds);
 
       assert.equal(await game.message(), null);
       await pad(game, 'button', Back, true);
@@ -126,7 +127,7 @@ describe('a game pad', () => {
       const { frames, seconds } = await game.framesBetween(`pad ${A} down`, 'message');
       t.diagnostic(`A held: the game ended ${frames} animation frames later, in ` +
         `${seconds.toFixed(2)} s`);
-      assert.ok(Math.abs(frames - 736) <= 2, `736 passes, ${frames} frames`);
+      assertFramesForPasses(frames, seconds, 736);
       assert.deepEqual(await game.problems(), []);
     });
   });

@@ -30,14 +30,15 @@ async function devicePicture(game) {
     height: scaled(box.height) }), ratio };
 }
 
-// The stripes along one row of device pixels: each column's width (how much of its colour the
-// pixels hold) and the colour of the pixel at its middle. The outermost columns, which blend
-// with the playfield, are left out.
-function stripeColumns(picture, y) {
+// The stripes along one row of device pixels across the player (`width` pixels from the left,
+// where no monster passing by is read): each column's width (how much of its colour the pixels
+// hold) and the colour of the pixel at its middle. The outermost columns, which blend with the
+// playfield, are left out.
+function stripeColumns(picture, y, width) {
   const columns = [];
   for (const [channel, colour] of [[0, yellow], [2, cyan]]) {
     let column = null;
-    for (let x = 0; x < picture.width; ++x) {
+    for (let x = 0; x < width; ++x) {
       const pixel = picture.at(x, y);
       const share = pixel[1] === 255 ? pixel[channel] / 255 : 0;
       if (share > 0) {
@@ -93,7 +94,8 @@ describe('the picture at a scale that is not whole', () => {
           // The player stands at (1, 2): its sprite's rows 10 and 25.
           for (const row of [12, 27]) {
             const y = Math.floor((row + 0.5) * scale);
-            const columns = stripeColumns(canvas, y);
+            // The player's 32 columns start at x = 1.
+            const columns = stripeColumns(canvas, y, Math.ceil(34 * scale));
             t.diagnostic(`${ratio} device pixels to the CSS pixel, row ${y}: column widths ` +
               `${columns.map((c) => c.width.toFixed(2)).join(' ')}`);
             assert.equal(columns.length, 30, 'the sprite\'s inner columns');

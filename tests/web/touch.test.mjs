@@ -8,6 +8,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { describe, test } from 'node:test';
 
 import { withGame } from './harness.mjs';
+import { assertPassesOverFrames } from './pace.mjs';
 import {
   boxes, cancelTouches, controlNames, fingerGestures, gamePicture, middleOf, phoneLandscape,
   phonePortrait, reloadOn, safeAreaSkipped, setSafeArea, startKeyLog, tablet, takeKeyLog, touch,
@@ -132,7 +133,7 @@ describe('the touch controls', () => {
       t.diagnostic(`Right touched for ${seconds.toFixed(2)} s, ${frames} animation frames (the ` +
         `display drew about ${rate} a second before): the player moved ${moved} pixels`);
       assert.equal(moved % 4, 0);
-      assert.ok(Math.abs(moved / 4 - frames) <= 1, `${moved / 4} steps in ${frames} frames`);
+      assertPassesOverFrames(moved / 4, frames, seconds, 'steps');
       // Bounds for a busy machine's lost frames: the step per frame is checked above.
       const expected = 4 * rate * seconds;
       assert.ok(seconds >= 0.95 && moved >= 0.6 * expected && moved <= 1.25 * expected,
@@ -149,8 +150,7 @@ describe('the touch controls', () => {
       const picture = await gamePicture(game);
       const back = 1 + moved - playerColumnsOnRow(picture, 2, blendedMisses)[0];
       const left = await game.framesBetween('keydown ArrowLeft', 'keyup ArrowLeft');
-      assert.ok(Math.abs(back / 4 - left.frames) <= 1,
-        `back ${back} pixels in ${left.frames} frames`);
+      assertPassesOverFrames(back / 4, left.frames, left.seconds, 'steps back');
       assert.ok(shotPixels(picture) > 0, 'shots on the screen');
       assert.deepEqual((await takeKeyLog(game)).sort(),
         ['keydown ArrowLeft', 'keydown Space', 'keyup ArrowLeft', 'keyup Space']);
