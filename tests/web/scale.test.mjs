@@ -59,6 +59,8 @@ function stripeColumns(picture, y, width) {
 }
 
 const pages = [
+  { name: 'a 1440 × 1080 window: the picture 1.8 times', scale: 1.8,
+    viewport: { width: 1440, height: 1080 } },
   { name: 'a 1920 × 1440 window: the picture 2.4 times', scale: 2.4,
     viewport: { width: 1920, height: 1440 } },
   { name: 'a 960 × 720 page at 2 device pixels to the CSS pixel: 2.4 times', scale: 2.4,
