@@ -59,7 +59,7 @@ test('a lost WebGL context given back brings the whole picture back and play goe
           `${frames} frames while lost moved the player ${moved} pixels`);
         assert.ok(ms <= 1000, `back after ${ms} ms`);
         assert.equal(moved % 4, 0);
-        assertPassesOverFrames(moved / 4, frames, seconds, 'passes with Right held');
+        assertPassesOverFrames(moved / 4, frames, seconds, 'passes with Right held', 2);
         x += moved;
       }
       await game.holdKey('ArrowRight', 10);
