@@ -1,0 +1,82 @@
+#!/bin/bash
+# Builds the game with player sprites of every awkward kind in Data/Dude.bmp, as a player who
+# swaps in a sprite of their own would, and prints a line per sprite and build.
+#   tools/any-sprite-builds.sh [native] [web] [windows]   (all three unless some are named)
+# Works in a clean clone of the committed HEAD in a temporary folder, so this tree and its
+# builds are left as they are. Each build is made once and then remade for each sprite, so the
+# steps that read the sprite (the icons, the packed Data/, the installer) all run again.
+# Exits with 1 if any build failed; its output is kept in the clone, which is then left behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+targets=("$@")
+[[ ${#targets[@]} -gt 0 ]] || targets=(native web windows)
+for target in "${targets[@]}"; do
+    case $target in
+        native | web | windows) ;;
+        *) echo "usage: $0 [native] [web] [windows]" >&2; exit 2 ;;
+    esac
+done
+
+clone=$(mktemp -d /tmp/shooter-sprites.XXXXXX)
+git clone --quiet . "$clone"
+cd "$clone"
+
+# Writes a 24-bit BMP of the given size in stripes of colour, magenta at its corners.
+bmp() {
+    python3 - "$1" "$2" "$3" <<'EOF'
+import struct, sys
+path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+stride = (width * 3 + 3) // 4 * 4
+rows = b""
+for y in range(height):
+    row = bytearray()
+    for x in range(width):
+        corner = (x in (0, width - 1)) and (y in (0, height - 1)) and width * height > 1
+        row += bytes((255, 0, 255) if corner else (40 * x % 256, 200, 60 * y % 256))
+    rows += bytes(row) + bytes(stride - len(row))
+header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+open(path, "wb").write(header + info + rows)
+EOF
+}
+
+sprites=("24x28" "1x1" "300x17" "3x200" "missing" "not-a-bmp" "the-game's-own")
+put_sprite() {
+    git checkout --quiet -- Data/Dude.bmp
+    case $1 in
+        missing) rm Data/Dude.bmp ;;
+        not-a-bmp) printf 'This is not a picture.\n' >Data/Dude.bmp ;;
+        "the-game's-own") ;;
+        *) bmp Data/Dude.bmp "${1%x*}" "${1#*x}" ;;
+    esac
+}
+
+build() {
+    case $1 in
+        native) cmake --preset play && cmake --build build -j2 ;;
+        web) ./web.sh ;;
+        windows) ./windows.sh ;;
+    esac
+}
+
+failed=0
+for target in "${targets[@]}"; do
+    for sprite in "${sprites[@]}"; do
+        put_sprite "$sprite"
+        log="$clone/$target-$sprite.log"
+        started=$SECONDS
+        if build "$target" >"$log" 2>&1; then result=built; else result=FAILED; failed=1; fi
+        said=$(grep -m 1 -h "make_icon:" "$log" || true)
+        printf '%-8s %-15s %-7s %4d s  %s\n' "$target" "$sprite" "$result" \
+            $((SECONDS - started)) "${said:-(the icon maker said nothing)}"
+    done
+done
+git checkout --quiet -- Data/Dude.bmp
+
+if ((failed)); then
+    echo "some builds failed; their output is in $clone" >&2
+    exit 1
+fi
+cd /
+rm -rf "$clone"
