@@ -60,16 +60,28 @@ build() {
     esac
 }
 
+# The icon each build drew, as a short fingerprint: each sprite's differs, and a missing or
+# unreadable sprite gives the same plain icon every time.
+icon() {
+    case $1 in
+        native) echo build/icons/64x64/shooter.png ;;
+        web) echo build-web/icon-192.png ;;
+        windows) echo build-windows/shooter.ico ;;
+    esac
+}
+
 failed=0
 for target in "${targets[@]}"; do
     for sprite in "${sprites[@]}"; do
         put_sprite "$sprite"
         log="$clone/$target-$sprite.log"
         started=$SECONDS
+        rm -f "$(icon "$target")"
         if build "$target" >"$log" 2>&1; then result=built; else result=FAILED; failed=1; fi
-        said=$(grep -m 1 -h "make_icon:" "$log" || true)
-        printf '%-8s %-15s %-7s %4d s  %s\n' "$target" "$sprite" "$result" \
-            $((SECONDS - started)) "${said:-(the icon maker said nothing)}"
+        fingerprint=$(md5sum <"$(icon "$target")" 2>/dev/null | cut -c1-8) || fingerprint=none
+        said=$(grep -m 1 -h "make_icon:" "$log" | sed "s|$clone/||" || true)
+        printf '%-8s %-15s %-7s %4d s  icon %-8s %s\n' "$target" "$sprite" "$result" \
+            $((SECONDS - started)) "$fingerprint" "${said:-(the icon maker said nothing)}"
     done
 done
 git checkout --quiet -- Data/Dude.bmp
