@@ -22,22 +22,18 @@ clone=$(mktemp -d /tmp/shooter-sprites.XXXXXX)
 git clone --quiet . "$clone"
 cd "$clone"
 
-# Writes a 24-bit BMP of the given size in stripes of colour, magenta at its corners.
+# Writes a 24-bit BMP of the given size in stripes of colour, magenta at its corners, with the
+# sprite maker's own writer.
 bmp() {
     python3 - "$1" "$2" "$3" <<'EOF'
-import struct, sys
+import sys
+sys.path.insert(0, "tools")
+from make_sprites import write_bmp
 path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-stride = (width * 3 + 3) // 4 * 4
-rows = b""
-for y in range(height):
-    row = bytearray()
-    for x in range(width):
-        corner = (x in (0, width - 1)) and (y in (0, height - 1)) and width * height > 1
-        row += bytes((255, 0, 255) if corner else (40 * x % 256, 200, 60 * y % 256))
-    rows += bytes(row) + bytes(stride - len(row))
-header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
-info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-open(path, "wb").write(header + info + rows)
+corners = {(0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1)}
+write_bmp(path, [[(255, 0, 255) if (x, y) in corners and width * height > 1
+                  else (60 * y % 256, 200, 40 * x % 256) for x in range(width)]
+                 for y in range(height)])
 EOF
 }
 
