@@ -17,8 +17,13 @@ import { withSprites, writeBmp24 } from './sprite.mjs';
 // navy playfield has none of: red says how much of a pixel is yellow, blue how much is cyan.
 const yellow = [255, 255, 0];
 const cyan = [0, 255, 255];
-const stripes = (data) =>
+const magenta = [255, 0, 255];
+// The monsters are all magenta, so all see-through: they start anywhere, and one drawn over the
+// player would cut a stripe in two or join two.
+const stripes = (data) => {
   writeBmp24(path.join(data, 'Dude.bmp'), 32, 32, (x) => (x % 2 ? cyan : yellow));
+  writeBmp24(path.join(data, 'monster1.bmp'), 32, 32, () => magenta);
+};
 
 // The page in device pixels, and where the canvas lies on it.
 async function devicePicture(game) {
@@ -30,10 +35,9 @@ async function devicePicture(game) {
     height: scaled(box.height) }), ratio };
 }
 
-// The stripes along one row of device pixels across the player (`width` pixels from the left,
-// where no monster passing by is read): each column's width (how much of its colour the pixels
-// hold) and the colour of the pixel at its middle. The outermost columns, which blend with the
-// playfield, are left out.
+// The stripes along one row of device pixels across the player (`width` pixels from the left):
+// each column's width (how much of its colour the pixels hold) and the colour of the pixel at its
+// middle. The outermost columns, which blend with the playfield, are left out.
 function stripeColumns(picture, y, width) {
   const columns = [];
   for (const [channel, colour] of [[0, yellow], [2, cyan]]) {
