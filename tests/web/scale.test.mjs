@@ -10,14 +10,13 @@ import { describe, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { Picture, engine, navy, withGame } from './harness.mjs';
+import { Picture, engine, magenta, navy, withGame } from './harness.mjs';
 import { withSprites, writeBmp24 } from './sprite.mjs';
 
 // Both are drawn (the player's transparent colour is magenta) and both are full green, which the
 // navy playfield has none of: red says how much of a pixel is yellow, blue how much is cyan.
 const yellow = [255, 255, 0];
 const cyan = [0, 255, 255];
-const magenta = [255, 0, 255];
 // The monsters are all magenta, so all see-through: they start anywhere, and one drawn over the
 // player would cut a stripe in two or join two.
 const stripes = (data) => {
