@@ -37,7 +37,12 @@ FlipPacer::Clock::time_point FlipPacer::NextRefresh() const {
 void FlipPacer::CountPictureAt(Clock::time_point shown, bool onOwnGrid) {
   const Duration::rep refreshes =
       std::max<Duration::rep>(1, NearestRefreshes(shown - lastRefresh_, refresh_));
-  lastRefresh_ = onOwnGrid ? lastRefresh_ + refreshes * refresh_ : shown;
+  // A present that came back more than a sixteenth of a refresh after the driver's refresh was
+  // woken late, its picture shown on that refresh all the same: otherwise the next picture,
+  // called just before the refresh it belongs on, would be taken for one the driver did not
+  // wait for.
+  const Clock::time_point onGrid = lastRefresh_ + refreshes * refresh_;
+  lastRefresh_ = onOwnGrid ? onGrid : std::min(shown, onGrid + refresh_ / 16);
   // How long before this refresh the next beat came; a picture early for its beat (a driver
   // whose blanks come a little sooner) counts as on it. Beats that passed meanwhile are skipped.
   const Duration slack = refresh_ / 16;
@@ -47,6 +52,15 @@ void FlipPacer::CountPictureAt(Clock::time_point shown, bool onOwnGrid) {
 
 FlipPacer::Clock::duration FlipPacer::WaitBeforePresent(Clock::time_point now) {
   if (!started_) return Duration::zero();
+  if (pass_) {
+    lead_.Measured(now - pass_->begins);
+    // Without a driver that waits, the picture is shown when it is presented: a pass that ends
+    // after its refresh has missed it.
+    if (!followingDriver_ && now > pass_->refresh) {
+      lead_.Missed();
+      pass_.reset();
+    }
+  }
   StartAt(now);
   const Clock::time_point refresh = NextRefresh();
   if (!followingDriver_) return std::max(Duration::zero(), refresh - now);
@@ -84,12 +98,29 @@ void FlipPacer::Presented(Clock::time_point began, Clock::time_point ended) {
     // had, starts our own grid again from there.
     CountPictureAt(ended, false);
     followingDriver_ = waited;
-    return;
+  } else {
+    CountPictureAt(began, true);
   }
-  CountPictureAt(began, true);
+  if (pass_) {
+    // A picture that came half a refresh or more after the refresh its pass was meant for
+    // missed it.
+    if (lastRefresh_ - pass_->refresh >= refresh_ / 2)
+      lead_.Missed();
+    else
+      lead_.Made();
+  }
+  pass_.reset();
+}
+
+FlipPacer::Clock::duration FlipPacer::WaitBeforePass(Clock::time_point now) {
+  const Clock::time_point refresh = NextRefresh();
+  const Duration wait = std::max(Duration::zero(), refresh - lead_.Lead() - now);
+  pass_ = TimedPass{now + wait, refresh};
+  return wait;
 }
 
 FlipPacer::Clock::duration FlipPacer::WaitForNextBeat(Clock::time_point now) {
+  pass_.reset();
   StartAt(now);
   const Duration wait = std::max(Duration::zero(), NextRefresh() - now);
   CountPictureAt(now + wait, true);

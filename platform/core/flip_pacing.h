@@ -15,9 +15,15 @@
 // - Otherwise the pacer keeps a grid of refreshes of its own from the first picture, on which
 //   sleeps that oversleep do not add up, and presents on it; a picture that came late counts on
 //   the nearest refresh of the grid, so the next one is at least half a refresh after it.
+// - After a present the next pass waits until it can just make the refresh its picture belongs
+//   on (core/pass_lead.h), so that the keyboard snapshot it takes is as fresh as is safe: a key
+//   pressed up to a few milliseconds before a refresh is in that refresh's picture.
 // - A pass that shows nothing (the game without the input focus) takes its beat too, so the game
 //   keeps its pace instead of racing.
 #include <chrono>
+#include <optional>
+
+#include "platform/core/pass_lead.h"
 
 namespace platform {
 
@@ -35,6 +41,8 @@ class FlipPacer {
   Clock::duration WaitBeforePresent(Clock::time_point now);
   // The present of that picture began at `began` and returned at `ended`.
   void Presented(Clock::time_point began, Clock::time_point ended);
+  // How long to wait, at `now`, after that present before the next pass begins.
+  Clock::duration WaitBeforePass(Clock::time_point now);
 
   // How long to wait, at `now`, for the next beat after a pass that presents nothing.
   Clock::duration WaitForNextBeat(Clock::time_point now);
@@ -51,6 +59,14 @@ class FlipPacer {
   Clock::time_point lastRefresh_{};  // the refresh of the last picture, or of the last beat kept
   Clock::time_point lastBegan_{};    // when the last present began
   Clock::duration beatLag_{};        // how long before that refresh its beat came
+  PassLead lead_;
+  // For the pass under way, when it was meant to begin and the refresh it was meant for; unset
+  // after a pass that had no picture before it, whose start nobody timed.
+  struct TimedPass {
+    Clock::time_point begins;
+    Clock::time_point refresh;
+  };
+  std::optional<TimedPass> pass_;
   bool started_ = false;
   bool followingDriver_ = false;  // the last present waited for the driver's blank
 };

@@ -76,6 +76,8 @@ void HandleGamePadDevice(const SDL_ControllerDeviceEvent& device) {
 }
 
 void AddKeysHeldByGamePads(KeySnapshot& snapshot) {
+  // SDL reads the pads when it pumps events; the last pump may lie a refresh back.
+  if (!pads.empty()) SDL_GameControllerUpdate();
   for (SDL_GameController* pad : pads) {
     const PadState state = ReadPad(pad);
     for (KeyCode key : kPadKeys)

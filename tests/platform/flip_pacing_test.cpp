@@ -1,132 +1,20 @@
-// The flip's pacing against scripted drivers: a clock that only moves when the script says so,
-// a present that returns at once or waits for a blank of its own, displays of other refresh
-// rates, a game whose pass is slow or sometimes runs late, sleeps that sometimes oversleep.
-// Whatever the driver does, pictures must come as they would from the 60 Hz vertical blank of
-// an 800 × 600 display: one picture a beat, each on a refresh of the real display, a missed beat
-// skipped and never made up, never two pictures within half a period.
-#include "platform/core/flip_pacing.h"
-
+// The flip's pacing against scripted drivers (pacing_harness.h). Whatever the driver does,
+// pictures must come as they would from the 60 Hz vertical blank of an 800 × 600 display: one
+// picture a beat, each on a refresh of the real display, a missed beat skipped and never made
+// up, never two pictures within half a period.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-using namespace std::chrono_literals;
-using platform::FlipPacer;
+#include "tests/platform/pacing_harness.h"
+
+using namespace pacing_harness;
 
 namespace {
-
-using Duration = FlipPacer::Clock::duration;
-using TimePoint = FlipPacer::Clock::time_point;
-
-constexpr Duration Period = 16'667us;  // 60 Hz, as the game assumes when the screen reports none
-constexpr Duration Beat = FlipPacer::kBeat;
-constexpr Duration Work = 1ms;  // the game's own share of a pass
-constexpr Duration QuickPresent = 50us;
-
-// A driver's present: when a present called at `now`, in pass `pass`, returns.
-using Present = std::function<TimePoint(TimePoint now, int pass)>;
-
-// A present that never waits.
-TimePoint Immediate(TimePoint now, int) { return now + QuickPresent; }
-
-// A present that waits for the driver's next blank, on a grid of `blank` from time zero, in
-// the passes where `waits` says so.
-Present BlankEvery(
-    Duration blank, std::function<bool(int pass)> waits = [](int) { return true; }) {
-  return [=](TimePoint now, int pass) {
-    if (!waits(pass)) return now + QuickPresent;
-    const auto since = now.time_since_epoch();
-    return TimePoint((since + blank - 1ns) / blank * blank);
-  };
-}
-
-// A present that waits only while the picture before it still waits for its blank, as Mesa's
-// software GL under Xvfb was seen to do: each picture goes out at the first blank after its
-// present, on a grid of `blank` from time zero.
-Present WaitsForThePictureBefore(Duration blank) {
-  auto shown = std::make_shared<TimePoint>();
-  return [=](TimePoint now, int) {
-    const TimePoint start = std::max(now, *shown);
-    *shown = TimePoint((start.time_since_epoch() / blank + 1) * blank);
-    return start + QuickPresent;
-  };
-}
-
-struct Regime {
-  std::string name;
-  Present present;
-  Duration refresh = Period;  // the display's, as it reports it
-  std::function<Duration(int pass)> work = [](int) { return Work; };
-  std::function<Duration(int pass)> oversleep = [](int) { return 0ms; };
-  std::function<Duration(int pass)> clockJump = [](int) { return 0ms; };
-  // Whether pictures keep the display's rate, within 5 %; passes that run late past the next
-  // beat cost a beat each, as they would with a real vertical blank.
-  bool keepsRate = true;
-};
-
-void PrintTo(const Regime& regime, std::ostream* out) { *out << regime.name; }
-
-struct Played {
-  // When each present began and returned (a driver that waits shows the picture then), on a
-  // clock that never jumps.
-  std::vector<TimePoint> presents;
-  std::vector<TimePoint> returns;
-  std::vector<Duration> waits;  // what the pacer asked for in each pass
-};
-
-// Plays `passes` passes of the game: its work, then the flip (the pacer's wait, then the
-// present). A pass for which `shows` says no presents nothing, as without the input focus. The
-// pacer reads a clock that may jump; the driver and the player's eye go by real time.
-Played PlayPasses(
-    const Regime& regime, int passes,
-    std::function<bool(int pass)> shows = [](int) { return true; }) {
-  FlipPacer pacer(regime.refresh);
-  Played played;
-  TimePoint now{1s};
-  Duration jumped{};
-  for (int pass = 0; pass < passes; ++pass) {
-    jumped += regime.clockJump(pass);
-    now += regime.work(pass) + regime.clockJump(pass);
-    const bool presents = shows(pass);
-    const Duration wait = presents ? pacer.WaitBeforePresent(now) : pacer.WaitForNextBeat(now);
-    played.waits.push_back(wait);
-    now += wait + regime.oversleep(pass);
-    if (!presents) continue;
-    played.presents.push_back(now - jumped);
-    const TimePoint began = now;
-    now = regime.present(now - jumped, pass) + jumped;
-    played.returns.push_back(now - jumped);
-    pacer.Presented(began, now);
-  }
-  return played;
-}
-
-std::vector<Duration> Intervals(const std::vector<TimePoint>& times) {
-  std::vector<Duration> intervals;
-  for (std::size_t i = 1; i < times.size(); ++i) intervals.push_back(times[i] - times[i - 1]);
-  return intervals;
-}
-
-Duration Median(std::vector<Duration> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-std::string Milliseconds(Duration d) {
-  return std::to_string(std::chrono::duration<double, std::milli>(d).count()) + " ms";
-}
-
-void ExpectNoTwoPresentsWithinHalfAPeriod(const std::vector<TimePoint>& presents) {
-  const std::vector<Duration> intervals = Intervals(presents);
-  for (std::size_t i = 0; i < intervals.size(); ++i)
-    ASSERT_GE(intervals[i], Period / 2)
-        << "present " << i + 1 << " came " << Milliseconds(intervals[i]) << " after the one before";
-}
 
 class EveryRegime : public ::testing::TestWithParam<Regime> {};
 
@@ -162,12 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         Regime{.name = "DriverWaitsForThePictureBefore", .present = WaitsForThePictureBefore(16ms)},
         Regime{.name = "DriverWaitsEveryThirdPresent", .present = BlankEvery(16ms, EveryThird)},
         Regime{.name = "DriverWaitsIrregularly", .present = BlankEvery(16ms, Irregularly)},
+        // A software renderer that draws the picture inside the present and waits for nothing:
+        // a long present is not yet a driver's blank.
+        Regime{.name = "SlowPresentsThatNeverWait",
+               .present = [](TimePoint now, int) { return now + 5ms; }},
         Regime{.name = "SleepsOversleepAMillisecond",
                .present = Immediate,
                .oversleep = [](int) { return 1ms; }},
         Regime{.name = "SomeSleepsOversleepByHalfAPeriodAndMore",
                .present = Immediate,
-               .oversleep = [](int pass) { return pass % 10 == 0 ? 12ms : 0ms; }},
+               .oversleep = [](int sleep) { return sleep % 10 == 0 ? 12ms : 0ms; }},
         Regime{.name = "SomePassesAreSlow", .present = Immediate, .work = SlowEverySeventh},
         Regime{.name = "SomePassesAreSlowWithADriverThatWaits",
                .present = BlankEvery(16ms),
@@ -183,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Regime{.name = "LatePassesAndSleepsWithADriverThatWaitsIrregularly",
                .present = BlankEvery(16ms, Irregularly),
                .work = [](int pass) { return pass % 7 == 0 ? 9ms : Work; },
-               .oversleep = [](int pass) { return pass % 5 == 0 ? 3ms : 0ms; },
+               .oversleep = [](int sleep) { return sleep % 5 == 0 ? 3ms : 0ms; },
                .keepsRate = false},
         Regime{.name = "LongStalls",
                .present = Immediate,
@@ -208,7 +100,7 @@ struct Display {
   int rate;  // Hz
   bool driverWaits = true;
   std::function<Duration(int pass)> work = [](int) { return Work; };
-  std::function<Duration(int pass)> oversleep = [](int) { return 0ms; };
+  std::function<Duration(int sleep)> oversleep = [](int) { return 0ms; };
   std::vector<long> refreshesApart;  // what the intervals between pictures may be
   double picturesPerSecond = 60;
 };
@@ -279,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .refreshesApart = {2, 3}},
         Display{.name = "At144HzWithSleepsThatOversleep",
                 .rate = 144,
-                .oversleep = [](int pass) { return pass % 3 ? 1ms : 3ms; },
+                .oversleep = [](int sleep) { return sleep % 3 ? 1ms : 3ms; },
                 .refreshesApart = {2, 3}},
         Display{.name = "At165Hz", .rate = 165, .refreshesApart = {2, 3}},
         Display{.name = "At240Hz", .rate = 240, .refreshesApart = {4}},
@@ -302,38 +194,44 @@ INSTANTIATE_TEST_SUITE_P(
                 .refreshesApart = {4}}),
     [](const auto& info) { return info.param.name; });
 
-// With a driver that never waits, pictures stay on a grid of whole periods, and a pass that
-// ends before its picture's refresh keeps it. One that runs past it presents at once, and the
-// next picture comes on the first refresh of the grid at least half a period away: the missed
-// beats are skipped, and no picture comes sooner to make them up. A pass more than a beat past
-// its refresh (a stall, for the pacer no different from a clock that jumped on) presents one
-// refresh after it ends, as a blank would have it, and the grid goes on from there.
+// With a driver that never waits, pictures stay on a grid of whole periods. A pass that ends
+// before its picture's refresh keeps it. One that ends after it presents at once, and the next
+// picture comes on the first refresh of the grid at least half a period away: the missed beats
+// are skipped, and no picture comes sooner to make them up. A pass that ends more than a beat
+// past its refresh (a stall, for the pacer no different from a clock that jumped on) presents
+// one refresh after it ends, as a blank would have it, and the grid goes on from there.
 TEST(FlipPacing, AfterALatePassTheNextPictureComesOnTheGrid) {
+  constexpr int kLongPass = 100;  // after enough quick passes for the pacer to know them
+  constexpr int kPasses = 110;
+  // How long before its refresh the pacer lets a pass begin, once it knows the quick ones.
+  const Played quick = PlayPasses(Regime{.name = "quick", .present = Immediate}, kPasses);
+  const Duration lead = quick.presents[kLongPass] - quick.passStarts[kLongPass];
+  ASSERT_GT(lead, Work);
   struct Case {
-    Duration pass;
-    Duration toItsPicture;  // from the picture before the long pass to the long pass's picture
-    Duration toTheNextOne;  // from that one to the next
+    Duration late;          // how far past its refresh the long pass ends
+    Duration toItsPicture;  // from the refresh it was meant for to its picture
+    Duration toTheNextOne;  // from that refresh to the next picture
   };
-  const Duration ended = QuickPresent;  // the long pass starts when the present before returns
   for (const Case& c : {
-           Case{4ms, Period, Period},
-           Case{16ms, Period, Period},
-           Case{20ms, ended + 20ms, 2 * Period - (ended + 20ms)},
-           Case{30ms, ended + 30ms, 3 * Period - (ended + 30ms)},
-           Case{40ms, ended + 40ms + Period, Period},
-           Case{500ms, ended + 500ms + Period, Period},
+           Case{-1ms, 0ms, Period},
+           Case{2ms, 2ms, Period},
+           Case{9ms, 9ms, 2 * Period},
+           Case{14ms, 14ms, 2 * Period},
+           Case{Period + 5ms, 2 * Period + 5ms, 3 * Period + 5ms},
+           Case{500ms, 500ms + Period, 500ms + 2 * Period},
        }) {
-    const auto work = [&](int pass) { return pass % 10 == 5 ? c.pass : Work; };
+    const auto work = [&](int pass) { return pass == kLongPass ? lead + c.late : Work; };
     const Played played =
-        PlayPasses(Regime{.name = "late", .present = Immediate, .work = work}, 51);
+        PlayPasses(Regime{.name = "late", .present = Immediate, .work = work}, kPasses);
     ExpectNoTwoPresentsWithinHalfAPeriod(played.presents);
-    const std::vector<Duration> intervals = Intervals(played.presents);
-    for (std::size_t i = 1; i < intervals.size(); ++i) {
-      const Duration expected =
-          i % 10 == 4 ? c.toItsPicture : (i % 10 == 5 ? c.toTheNextOne : Period);
-      EXPECT_EQ(intervals[i], expected)
-          << "a pass of " << Milliseconds(c.pass) << ", present " << i + 1;
-    }
+    const TimePoint refresh = played.presents[kLongPass - 1] + Period;
+    EXPECT_EQ(played.presents[kLongPass] - refresh, c.toItsPicture)
+        << "a pass that ends " << Milliseconds(c.late) << " late";
+    EXPECT_EQ(played.presents[kLongPass + 1] - refresh, c.toTheNextOne)
+        << "a pass that ends " << Milliseconds(c.late) << " late";
+    for (int i = kLongPass + 2; i < kPasses; ++i)
+      EXPECT_EQ(played.presents[i] - played.presents[i - 1], Period)
+          << "a pass that ends " << Milliseconds(c.late) << " late, present " << i;
   }
 }
 

@@ -3,7 +3,8 @@
 // where it can; elsewhere the window covers the desktop and the picture is scaled to it, aspect
 // kept, black bars beside it (sdl/window_screen.h). The flip waits for the refresh its picture
 // belongs on and presents: the 800 × 600 mode's 60 Hz beat on a display of any rate
-// (core/flip_pacing.h).
+// (core/flip_pacing.h). Then it waits again, until the next pass can just make the next
+// refresh, so that the keys it reads are as fresh as the machine allows.
 #include <SDL.h>
 
 #include <chrono>
@@ -97,6 +98,7 @@ void PresentAndWait() {
   SDL_RenderPresent(screen.renderer);
   pacer->Presented(began, FlipPacer::Clock::now());
   StartNextPicture(screen);
+  std::this_thread::sleep_for(pacer->WaitBeforePass(FlipPacer::Clock::now()));
 }
 
 void KeepTheBeat() {

@@ -1,4 +1,7 @@
-// The keys a player holds, as SDL keeps them from the window's events.
+// The keys a player holds, as SDL keeps them from the window's events. SDL brings its copy up to
+// date only when it pumps the events, and the flip that did so may lie most of a refresh back:
+// pumping again here puts every key that has reached the game into the snapshot. The events
+// stay queued for the next flip to handle.
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 namespace platform::port {
 
 void ReadHeldKeys(std::array<Uint8, SDL_NUM_SCANCODES>& held) {
+  SDL_PumpEvents();
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   held.fill(0);
