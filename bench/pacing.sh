@@ -4,7 +4,8 @@
 # while a probe loaded with LD_PRELOAD (bench/present_stamp_probe.cpp) stamps every
 # SDL_RenderPresent with the monotonic clock. Per run it prints the median, p1, p99, minimum and
 # maximum of the intervals between presents and how many were under half a refresh period
-# (8.33 ms at the 60 Hz the game assumes when the screen reports no rate, as Xvfb does).
+# (8.33 ms at the 60 Hz the game assumes when the screen reports no rate, as Xvfb does), and
+# the beats of 1/60 s that passed without a new picture (an interval of two beats skips one).
 # Last it prints how late this machine wakes a 15 ms sleep (bench/sleep_jitter.cpp): the floor
 # under the intervals' tail, which no pacer can beat.
 # Usage: bench/pacing.sh [--runs N] [--busy N] [--seconds S] [--keep DIR] [--binary FILE]
@@ -62,7 +63,8 @@ play() {
   done
 }
 
-printf '%-6s %8s %8s %8s %8s %8s %8s %12s\n' run presents median p1 p99 min max "under half"
+printf '%-6s %8s %8s %8s %8s %8s %8s %12s %8s\n' run presents median p1 p99 min max "under half" \
+  skipped
 for run in $(seq "$runs"); do
   log="$work/presents.$run"
   SHOOTER_PRESENT_LOG="$log" LD_PRELOAD="$probe" "$shooter" >/dev/null &
@@ -87,9 +89,15 @@ for run in $(seq "$runs"); do
         interval[j + 1] = v
       }
       under = 0
-      for (i = 1; i <= n; i++) if (interval[i] < 1000 / 60 / 2) under++
-      printf "%-6s %8d %8.2f %8.2f %8.2f %8.2f %8.2f %12d\n", run, NR, rank(0.5), rank(0.01),
-             rank(0.99), interval[1], interval[n], under
+      skipped = 0
+      for (i = 1; i <= n; i++) {
+        if (interval[i] < 1000 / 60 / 2) under++
+        beats = int(interval[i] / (1000 / 60) + 0.5)
+        if (beats > 1) skipped += beats - 1
+      }
+      printf "%-6s %8d %8.2f %8.2f %8.2f %8.2f %8.2f %12d %8s\n", run, NR, rank(0.5), rank(0.01),
+             rank(0.99), interval[1], interval[n], under,
+             sprintf("%d (%.1f %%)", skipped, 100 * skipped / (n + skipped))
     }' "$log"
   [ -z "$keep" ] || cp "$log" "$keep/presents.$run"
 done
