@@ -52,15 +52,15 @@ export function writeBmp24(file, width, height, colourAt) {
   fs.writeFileSync(file, bytes);
 }
 
-// Runs `body` with a copy of the built page whose sprites are Data/ after `change(folder)` has
-// changed a copy of it; removed when `body` is done.
-export async function withSprites(change, body) {
+// Runs `body` with a copy of the built page (or of the page in `site`) whose sprites are Data/
+// after `change(folder)` has changed a copy of it; removed when `body` is done.
+export async function withSprites(change, body, site = builtSite) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-site-'));
   try {
     // The sprite package goes in every form, its compressed ones too.
-    for (const file of fs.readdirSync(builtSite))
+    for (const file of fs.readdirSync(site))
       if (!/^(shooter\.data|shooter-data\.js)(\.gz|\.br)?$/.test(file))
-        fs.copyFileSync(path.join(builtSite, file), path.join(folder, file));
+        fs.copyFileSync(path.join(site, file), path.join(folder, file));
     const data = path.join(folder, 'sprites');
     fs.cpSync(path.join(repo, 'Data'), data, { recursive: true });
     change(data);
