@@ -1,12 +1,18 @@
 // The static server as a browser meets it: the smallest form of a file that the request
 // accepts, decoded back to the file's own bytes, the right types, and nothing from outside the
-// folder.
+// folder. And as anyone else may meet it: `node serve.mjs` keeps serving whatever it is sent
+// (broken requests, paths that climb out in every spelling, other methods, TLS, files that
+// change while they are sent) until Ctrl+C.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
 import { precompress } from './compress.mjs';
@@ -26,21 +32,31 @@ function get(port, urlPath, acceptEncoding) {
 
 const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identity: (b) => b };
 
-describe('the static server', () => {
+// The folder served: index.html, the game precompressed, late.js not, an empty folder, and
+// secret.txt beside the folder, which must never be served.
+const secret = 'the secret outside the folder';
+function makeSite(root) {
+  const site = path.join(root, 'site');
+  fs.mkdirSync(path.join(site, 'folder'), { recursive: true });
+  fs.writeFileSync(path.join(site, 'index.html'), '<!doctype html><title>x</title>'.repeat(50));
+  fs.writeFileSync(path.join(site, 'shooter.wasm'), Buffer.from('\0asm'.repeat(5000)));
+  precompress(site);
+  fs.writeFileSync(path.join(site, 'late.js'), 'let a = 1;'.repeat(100));  // not precompressed
+  fs.writeFileSync(path.join(root, 'secret.txt'), secret);
+  return site;
+}
+
+// Each suite is bounded: a server that stops answering fails them instead of holding them.
+const bounded = { timeout: 60_000 };
+
+describe('the static server', bounded, () => {
   let root;
   let site;
   let server;
   let port;
-  const game = Buffer.from('\0asm'.repeat(5000));  // compresses well
   before(async () => {
     root = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-serve-'));
-    site = path.join(root, 'site');
-    fs.mkdirSync(path.join(site, 'folder'), { recursive: true });
-    fs.writeFileSync(path.join(site, 'index.html'), '<!doctype html><title>x</title>'.repeat(50));
-    fs.writeFileSync(path.join(site, 'shooter.wasm'), game);
-    precompress(site);
-    fs.writeFileSync(path.join(site, 'late.js'), 'let a = 1;'.repeat(100));  // not precompressed
-    fs.writeFileSync(path.join(root, 'secret.txt'), 'outside');
+    site = makeSite(root);
     server = await serveFolder(site);
     port = server.address().port;
   });
@@ -74,4 +90,175 @@ describe('the static server', () => {
     test(`${outside} is not served`, async () => {
       assert.equal((await get(port, outside, 'gzip')).response.statusCode, 404);
     });
+});
+
+// The bytes of a request on a connection of its own, and the server's whole answer as text:
+// http.get would check or tidy away what these requests spoil.
+async function sendRaw(port, bytes) {
+  const socket = net.connect(port, '127.0.0.1');
+  const chunks = [];
+  socket.on('data', (chunk) => chunks.push(chunk));
+  socket.on('error', () => {});  // a reset after the answer still leaves the answer
+  socket.write(bytes);
+  await once(socket, 'close');
+  const reply = Buffer.concat(chunks).toString('latin1');
+  return { status: Number(reply.match(/^HTTP\/1\.1 (\d{3}) /)?.[1]), reply };
+}
+
+const request = (method, target, body = '') =>
+  `${method} ${target} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n` +
+  (body ? `Content-Length: ${body.length}\r\n` : '') + `\r\n${body}`;
+
+// The first record a TLS client sends: a ClientHello for TLS 1.2 with one cipher suite.
+function clientHello() {
+  const hello = Buffer.concat([
+    Buffer.from([0x03, 0x03]),  // TLS 1.2
+    Buffer.alloc(32, 0x5a),  // the client's random
+    Buffer.from([0x00]),  // no session to resume
+    Buffer.from([0x00, 0x02, 0xc0, 0x2f]),  // ECDHE-RSA-AES128-GCM-SHA256
+    Buffer.from([0x01, 0x00]),  // no compression
+  ]);
+  const handshake = Buffer.concat([Buffer.from([0x01, 0x00, 0x00, hello.length]), hello]);
+  return Buffer.concat([Buffer.from([0x16, 0x03, 0x01, 0x00, handshake.length]), handshake]);
+}
+
+// Requests no browser sends. Each is answered and ends that request alone; none shows what is
+// outside the folder. Paths that lead out of it name no file of the site: 404.
+const hostileRequests = [
+  { name: 'a broken escape', bytes: request('GET', '/%E0%A4%A'), status: 400 },
+  { name: 'a lone %', bytes: request('GET', '/index.html%'), status: 400 },
+  { name: 'an escape of no UTF-8', bytes: request('GET', '/%FF%FE'), status: 400 },
+  { name: 'an escaped NUL', bytes: request('GET', '/index.html%00.png'), status: 400 },
+  { name: 'an escaped NUL, HEAD', bytes: request('HEAD', '/%00'), status: 400 },
+  { name: '.. as %2e%2e', bytes: request('GET', '/%2e%2e/secret.txt'), status: 404 },
+  { name: '.. as %2E%2E', bytes: request('GET', '/%2E%2E/secret.txt'), status: 404 },
+  { name: '.. as .%2e', bytes: request('GET', '/.%2e/secret.txt'), status: 404 },
+  { name: '..%2f', bytes: request('GET', '/..%2fsecret.txt'), status: 404 },
+  { name: '..%2F twice from a folder', bytes: request('GET', '/folder/..%2F..%2Fsecret.txt'),
+    status: 404 },
+  { name: '%2f..', bytes: request('GET', '/%2f..%2fsecret.txt'), status: 404 },
+  { name: '%2e%2e%2f', bytes: request('GET', '/%2e%2e%2fsecret.txt'), status: 404 },
+  { name: 'backslashes', bytes: request('GET', '/..\\secret.txt'), status: 404 },
+  { name: 'backslashes deeper', bytes: request('GET', '/folder\\..\\..\\secret.txt'), status: 404 },
+  { name: 'escaped backslashes', bytes: request('GET', '/..%5csecret.txt'), status: 404 },
+  { name: 'double-encoded ..', bytes: request('GET', '/%252e%252e/secret.txt'), status: 404 },
+  { name: 'double-encoded slash', bytes: request('GET', '/..%252fsecret.txt'), status: 404 },
+  { name: 'an absolute URL', bytes: request('GET', 'http://127.0.0.1/%2e%2e/secret.txt'),
+    status: 404 },
+  { name: 'a 60 KB URL', bytes: request('GET', `/${'a'.repeat(60 * 1024)}`), status: 431 },
+  { name: 'POST', bytes: request('POST', '/index.html', 'score=50'), status: 405 },
+  { name: 'DELETE', bytes: request('DELETE', '/index.html'), status: 405 },
+  { name: 'TLS on the plain port', bytes: clientHello(), status: 400 },
+  { name: 'not HTTP at all', bytes: 'hello\r\n\r\n', status: 400 },
+];
+
+describe('node serve.mjs', bounded, () => {
+  let root;
+  let site;
+  let server;
+  let port;
+  let said = '';
+  before(async () => {
+    root = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-serve-'));
+    site = makeSite(root);
+    const script = fileURLToPath(new URL('serve.mjs', import.meta.url));
+    server = spawn(process.execPath, [script, site, '0']);
+    server.stderr.on('data', (chunk) => { said += chunk; });
+    for await (const chunk of server.stdout) {
+      said += chunk;
+      port = Number(said.match(/http:\/\/127\.0\.0\.1:(\d+)\//)?.[1]);
+      if (port) break;
+    }
+  });
+  after(() => {
+    server.kill('SIGKILL');
+    fs.rmSync(root, { recursive: true, force: true });
+  });
+
+  // Each hostile request is followed by a plain one, which must be answered.
+  async function assertStillServing() {
+    const { response, body } = await get(port, '/index.html');
+    assert.equal(response.statusCode, 200, said);
+    assert.deepEqual(body, fs.readFileSync(path.join(site, 'index.html')));
+  }
+
+  for (const { name, bytes, status } of hostileRequests) {
+    test(`${name}: ${status}, and the server goes on`, async () => {
+      const { status: answered, reply } = await sendRaw(port, bytes);
+      assert.equal(answered, status, `${reply.slice(0, 200)}\n${said}`);
+      assert.ok(!reply.includes(secret), 'the file outside the folder was served');
+      if (status === 405) assert.match(reply, /\r\nAllow: GET, HEAD\r\n/i);
+      await assertStillServing();
+    });
+  }
+
+  test('Ctrl+C ends it', async () => {
+    assert.equal(server.exitCode, null, `it had ended: ${said}`);
+    server.kill('SIGINT');
+    const [, signal] = await once(server, 'exit');
+    assert.equal(signal, 'SIGINT');
+  });
+});
+
+// A browser keeps its connection after a response, so the end of one that was cut off must
+// say so by itself.
+const keepingAgent = new http.Agent({ keepAlive: true });
+
+// Reads a response to its end, changing the file with `change` once its first bytes are in.
+function getWhileChanging(port, urlPath, change) {
+  return new Promise((resolve) => {
+    http.get({ host: '127.0.0.1', port, path: urlPath, agent: keepingAgent }, (response) => {
+      const chunks = [];
+      response.once('data', change);
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('error', () => {});  // a response cut off: `complete` below says so
+      response.on('close', () => resolve({ response, body: Buffer.concat(chunks) }));
+    }).on('error', () => {});
+  });
+}
+
+describe('a file that changes while it is sent', bounded, () => {
+  let root;
+  let site;
+  let server;
+  let port;
+  before(async () => {
+    root = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-serve-'));
+    site = makeSite(root);
+    server = await serveFolder(site);
+    // A browser keeps its connection as long as it likes: the server's idle timeout must not be
+    // what ends a response that came short.
+    server.keepAliveTimeout = 0;
+    port = server.address().port;
+  });
+  after(async () => {
+    keepingAgent.destroy();
+    await new Promise((resolve) => server.close(resolve));
+    fs.rmSync(root, { recursive: true, force: true });
+  });
+
+  // Large enough that the server is still reading the file when its first bytes arrive: the
+  // connection's buffers hold a few megabytes.
+  const large = Buffer.alloc(64 << 20, 'shooter');
+
+  test('a file removed while it is sent comes whole; after that it is missing', async () => {
+    const file = path.join(site, 'removed.data');
+    fs.writeFileSync(file, large);
+    const { response, body } = await getWhileChanging(port, '/removed.data', () => fs.rmSync(file));
+    assert.ok(response.complete, 'the response was cut off');
+    assert.ok(body.equals(large), `${body.length} bytes of ${large.length}`);
+    assert.equal((await get(port, '/removed.data')).response.statusCode, 404);
+    assert.equal((await get(port, '/index.html')).response.statusCode, 200);
+  });
+
+  test('a file cut short while it is sent cuts off that response alone', async () => {
+    const file = path.join(site, 'truncated.data');
+    fs.writeFileSync(file, large);
+    const { response, body } =
+      await getWhileChanging(port, '/truncated.data', () => fs.truncateSync(file, 0));
+    assert.equal(Number(response.headers['content-length']), large.length);
+    assert.ok(!response.complete, 'a short response came as whole');
+    assert.ok(body.length < large.length);
+    assert.equal((await get(port, '/index.html')).response.statusCode, 200);
+  });
 });
