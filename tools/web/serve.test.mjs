@@ -46,24 +46,33 @@ function makeSite(root) {
   return site;
 }
 
+// A site of its own in a temporary folder while the suite runs: `site`, and `root` above it.
+function temporarySite() {
+  const made = {};
+  before(() => {
+    made.root = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-serve-'));
+    made.site = makeSite(made.root);
+  });
+  after(() => fs.rmSync(made.root, { recursive: true, force: true }));
+  return made;
+}
+
+// That site served in-process: also its `server` and `port`.
+function servedSite() {
+  const served = temporarySite();
+  before(async () => {
+    served.server = await serveFolder(served.site);
+    served.port = served.server.address().port;
+  });
+  after(() => new Promise((resolve) => served.server.close(resolve)));
+  return served;
+}
+
 // Each suite is bounded: a server that stops answering fails them instead of holding them.
 const bounded = { timeout: 60_000 };
 
 describe('the static server', bounded, () => {
-  let root;
-  let site;
-  let server;
-  let port;
-  before(async () => {
-    root = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-serve-'));
-    site = makeSite(root);
-    server = await serveFolder(site);
-    port = server.address().port;
-  });
-  after(async () => {
-    await new Promise((resolve) => server.close(resolve));
-    fs.rmSync(root, { recursive: true, force: true });
-  });
+  const served = servedSite();
 
   const cases = [
     { file: '/shooter.wasm', accept: 'gzip, deflate, br', encoding: 'br', type: 'application/wasm' },
@@ -74,12 +83,12 @@ describe('the static server', bounded, () => {
   ];
   for (const { file, accept, encoding, type, name } of cases) {
     test(`${file} asked with Accept-Encoding ${accept} comes ${encoding}`, async () => {
-      const { response, body } = await get(port, file, accept);
+      const { response, body } = await get(served.port, file, accept);
       assert.equal(response.statusCode, 200);
       assert.equal(response.headers['content-type'], type);
       assert.equal(response.headers['content-encoding'] ?? 'identity', encoding);
       assert.equal(Number(response.headers['content-length']), body.length);
-      const original = fs.readFileSync(path.join(site, name ?? file.slice(1)));
+      const original = fs.readFileSync(path.join(served.site, name ?? file.slice(1)));
       assert.deepEqual(decode[encoding](body), original);
       if (encoding !== 'identity') assert.ok(body.length < original.length / 2, 'compressed');
     });
@@ -88,7 +97,7 @@ describe('the static server', bounded, () => {
   for (const outside of ['/../secret.txt', '/%2e%2e/secret.txt', '/..%2fsecret.txt', '/folder',
     '/missing.js'])
     test(`${outside} is not served`, async () => {
-      assert.equal((await get(port, outside, 'gzip')).response.statusCode, 404);
+      assert.equal((await get(served.port, outside, 'gzip')).response.statusCode, 404);
     });
 });
 
@@ -122,29 +131,22 @@ function clientHello() {
   return Buffer.concat([Buffer.from([0x16, 0x03, 0x01, 0x00, handshake.length]), handshake]);
 }
 
+// Paths no browser sends. Those that cannot name a file are a 400; those that lead out of the
+// folder, in every spelling of '..', '/' and '\' (escaped, in capitals, escaped twice), name no
+// file of the site: 404.
+const brokenPaths = ['/%E0%A4%A', '/index.html%', '/%FF%FE', '/index.html%00.png'];
+const pathsOutside = ['/%2e%2e/secret.txt', '/%2E%2E/secret.txt', '/.%2e/secret.txt',
+  '/..%2fsecret.txt', '/folder/..%2F..%2Fsecret.txt', '/%2f..%2fsecret.txt',
+  '/%2e%2e%2fsecret.txt', '/..\\secret.txt', '/folder\\..\\..\\secret.txt', '/..%5csecret.txt',
+  '/%252e%252e/secret.txt', '/..%252fsecret.txt', 'http://127.0.0.1/%2e%2e/secret.txt'];
+const asGet = (target, status) => ({ name: `GET ${target}`, bytes: request('GET', target), status });
+
 // Requests no browser sends. Each is answered and ends that request alone; none shows what is
-// outside the folder. Paths that lead out of it name no file of the site: 404.
+// outside the folder.
 const hostileRequests = [
-  { name: 'a broken escape', bytes: request('GET', '/%E0%A4%A'), status: 400 },
-  { name: 'a lone %', bytes: request('GET', '/index.html%'), status: 400 },
-  { name: 'an escape of no UTF-8', bytes: request('GET', '/%FF%FE'), status: 400 },
-  { name: 'an escaped NUL', bytes: request('GET', '/index.html%00.png'), status: 400 },
-  { name: 'an escaped NUL, HEAD', bytes: request('HEAD', '/%00'), status: 400 },
-  { name: '.. as %2e%2e', bytes: request('GET', '/%2e%2e/secret.txt'), status: 404 },
-  { name: '.. as %2E%2E', bytes: request('GET', '/%2E%2E/secret.txt'), status: 404 },
-  { name: '.. as .%2e', bytes: request('GET', '/.%2e/secret.txt'), status: 404 },
-  { name: '..%2f', bytes: request('GET', '/..%2fsecret.txt'), status: 404 },
-  { name: '..%2F twice from a folder', bytes: request('GET', '/folder/..%2F..%2Fsecret.txt'),
-    status: 404 },
-  { name: '%2f..', bytes: request('GET', '/%2f..%2fsecret.txt'), status: 404 },
-  { name: '%2e%2e%2f', bytes: request('GET', '/%2e%2e%2fsecret.txt'), status: 404 },
-  { name: 'backslashes', bytes: request('GET', '/..\\secret.txt'), status: 404 },
-  { name: 'backslashes deeper', bytes: request('GET', '/folder\\..\\..\\secret.txt'), status: 404 },
-  { name: 'escaped backslashes', bytes: request('GET', '/..%5csecret.txt'), status: 404 },
-  { name: 'double-encoded ..', bytes: request('GET', '/%252e%252e/secret.txt'), status: 404 },
-  { name: 'double-encoded slash', bytes: request('GET', '/..%252fsecret.txt'), status: 404 },
-  { name: 'an absolute URL', bytes: request('GET', 'http://127.0.0.1/%2e%2e/secret.txt'),
-    status: 404 },
+  ...brokenPaths.map((target) => asGet(target, 400)),
+  { name: 'HEAD /%00', bytes: request('HEAD', '/%00'), status: 400 },
+  ...pathsOutside.map((target) => asGet(target, 404)),
   { name: 'a 60 KB URL', bytes: request('GET', `/${'a'.repeat(60 * 1024)}`), status: 431 },
   { name: 'POST', bytes: request('POST', '/index.html', 'score=50'), status: 405 },
   { name: 'DELETE', bytes: request('DELETE', '/index.html'), status: 405 },
@@ -153,16 +155,13 @@ const hostileRequests = [
 ];
 
 describe('node serve.mjs', bounded, () => {
-  let root;
-  let site;
+  const made = temporarySite();
   let server;
   let port;
   let said = '';
   before(async () => {
-    root = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-serve-'));
-    site = makeSite(root);
     const script = fileURLToPath(new URL('serve.mjs', import.meta.url));
-    server = spawn(process.execPath, [script, site, '0']);
+    server = spawn(process.execPath, [script, made.site, '0']);
     server.stderr.on('data', (chunk) => { said += chunk; });
     for await (const chunk of server.stdout) {
       said += chunk;
@@ -170,16 +169,13 @@ describe('node serve.mjs', bounded, () => {
       if (port) break;
     }
   });
-  after(() => {
-    server.kill('SIGKILL');
-    fs.rmSync(root, { recursive: true, force: true });
-  });
+  after(() => server.kill('SIGKILL'));
 
   // Each hostile request is followed by a plain one, which must be answered.
   async function assertStillServing() {
     const { response, body } = await get(port, '/index.html');
     assert.equal(response.statusCode, 200, said);
-    assert.deepEqual(body, fs.readFileSync(path.join(site, 'index.html')));
+    assert.deepEqual(body, fs.readFileSync(path.join(made.site, 'index.html')));
   }
 
   for (const { name, bytes, status } of hostileRequests) {
@@ -218,47 +214,34 @@ function getWhileChanging(port, urlPath, change) {
 }
 
 describe('a file that changes while it is sent', bounded, () => {
-  let root;
-  let site;
-  let server;
-  let port;
-  before(async () => {
-    root = fs.mkdtempSync(path.join(os.tmpdir(), 'shooter-serve-'));
-    site = makeSite(root);
-    server = await serveFolder(site);
-    // A browser keeps its connection as long as it likes: the server's idle timeout must not be
-    // what ends a response that came short.
-    server.keepAliveTimeout = 0;
-    port = server.address().port;
-  });
-  after(async () => {
-    keepingAgent.destroy();
-    await new Promise((resolve) => server.close(resolve));
-    fs.rmSync(root, { recursive: true, force: true });
-  });
+  const served = servedSite();
+  // A browser keeps its connection as long as it likes: the server's idle timeout must not be
+  // what ends a response that came short.
+  before(() => { served.server.keepAliveTimeout = 0; });
+  after(() => keepingAgent.destroy());
 
   // Large enough that the server is still reading the file when its first bytes arrive: the
   // connection's buffers hold a few megabytes.
   const large = Buffer.alloc(64 << 20, 'shooter');
 
   test('a file removed while it is sent comes whole; after that it is missing', async () => {
-    const file = path.join(site, 'removed.data');
+    const file = path.join(served.site, 'removed.data');
     fs.writeFileSync(file, large);
-    const { response, body } = await getWhileChanging(port, '/removed.data', () => fs.rmSync(file));
+    const { response, body } = await getWhileChanging(served.port, '/removed.data', () => fs.rmSync(file));
     assert.ok(response.complete, 'the response was cut off');
     assert.ok(body.equals(large), `${body.length} bytes of ${large.length}`);
-    assert.equal((await get(port, '/removed.data')).response.statusCode, 404);
-    assert.equal((await get(port, '/index.html')).response.statusCode, 200);
+    assert.equal((await get(served.port, '/removed.data')).response.statusCode, 404);
+    assert.equal((await get(served.port, '/index.html')).response.statusCode, 200);
   });
 
   test('a file cut short while it is sent cuts off that response alone', async () => {
-    const file = path.join(site, 'truncated.data');
+    const file = path.join(served.site, 'truncated.data');
     fs.writeFileSync(file, large);
     const { response, body } =
-      await getWhileChanging(port, '/truncated.data', () => fs.truncateSync(file, 0));
+      await getWhileChanging(served.port, '/truncated.data', () => fs.truncateSync(file, 0));
     assert.equal(Number(response.headers['content-length']), large.length);
     assert.ok(!response.complete, 'a short response came as whole');
     assert.ok(body.length < large.length);
-    assert.equal((await get(port, '/index.html')).response.statusCode, 200);
+    assert.equal((await get(served.port, '/index.html')).response.statusCode, 200);
   });
 });
