@@ -64,11 +64,6 @@ function openFile(file) {
 // that fails, or one that ends before the length already promised) cuts the response off, so
 // that the browser knows it is incomplete; a browser that goes away stops the reading.
 function sendFile(response, { fd, size }) {
-  if (size === 0) {
-    fs.closeSync(fd);
-    response.end();
-    return;
-  }
   const stream = fs.createReadStream('', { fd, end: size - 1 });
   stream.pipe(response, { end: false });
   stream.on('error', () => response.destroy());
@@ -107,11 +102,11 @@ function answer(folder, request, response) {
   }
   headers['Content-Length'] = opened.size;
   response.writeHead(200, headers);
-  if (request.method === 'HEAD') {
+  if (request.method === 'GET' && opened.size > 0) {
+    sendFile(response, opened);
+  } else {
     fs.closeSync(opened.fd);
     response.end();
-  } else {
-    sendFile(response, opened);
   }
   return 200;
 }

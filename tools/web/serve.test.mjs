@@ -19,21 +19,21 @@ import { precompress } from './compress.mjs';
 import { serveFolder } from './serve.mjs';
 
 // A request with the path exactly as written (no normalising of '..').
-function get(port, urlPath, acceptEncoding) {
+function get(port, urlPath, acceptEncoding, method = 'GET') {
   return new Promise((resolve, reject) => {
     const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
-    http.get({ host: '127.0.0.1', port, path: urlPath, headers }, (response) => {
+    http.request({ host: '127.0.0.1', port, path: urlPath, headers, method }, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => resolve({ response, body: Buffer.concat(chunks) }));
-    }).on('error', reject);
+    }).on('error', reject).end();
   });
 }
 
 const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identity: (b) => b };
 
-// The folder served: index.html, the game precompressed, late.js not, an empty folder, and
-// secret.txt beside the folder, which must never be served.
+// The folder served: index.html, the game precompressed, late.js not, an empty file and an
+// empty folder; and secret.txt beside the folder, which must never be served.
 const secret = 'the secret outside the folder';
 function makeSite(root) {
   const site = path.join(root, 'site');
@@ -42,6 +42,7 @@ function makeSite(root) {
   fs.writeFileSync(path.join(site, 'shooter.wasm'), Buffer.from('\0asm'.repeat(5000)));
   precompress(site);
   fs.writeFileSync(path.join(site, 'late.js'), 'let a = 1;'.repeat(100));  // not precompressed
+  fs.writeFileSync(path.join(site, 'empty.css'), '');
   fs.writeFileSync(path.join(root, 'secret.txt'), secret);
   return site;
 }
@@ -93,6 +94,23 @@ describe('the static server', bounded, () => {
       if (encoding !== 'identity') assert.ok(body.length < original.length / 2, 'compressed');
     });
   }
+
+  test('HEAD says what GET would send, and sends nothing', async () => {
+    const { response, body } = await get(served.port, '/shooter.wasm', 'br', 'HEAD');
+    assert.equal(response.statusCode, 200);
+    assert.equal(response.headers['content-encoding'], 'br');
+    assert.equal(Number(response.headers['content-length']),
+      fs.statSync(path.join(served.site, 'shooter.wasm.br')).size);
+    assert.equal(body.length, 0);
+  });
+
+  test('an empty file is an empty 200', async () => {
+    const { response, body } = await get(served.port, '/empty.css');
+    assert.equal(response.statusCode, 200);
+    assert.equal(response.headers['content-type'], 'text/css');
+    assert.equal(response.headers['content-length'], '0');
+    assert.equal(body.length, 0);
+  });
 
   for (const outside of ['/../secret.txt', '/%2e%2e/secret.txt', '/..%2fsecret.txt', '/folder',
     '/missing.js'])
