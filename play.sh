@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # Only what the game needs: the tests' own packages are ./test.sh's business. libpng-dev: the
-# build also makes the icon maker, which draws the installed game's icons.
+# build's install rules draw the icons with the icon maker, which writes them with libpng, so
+# configuring looks for it.
 tools/install-packages.sh build-essential cmake libsdl2-dev libpng-dev
 # A warning does not stop the player's build (./test.sh turns warnings into errors).
 cmake --preset play >/dev/null
