@@ -4,7 +4,7 @@
 # with warnings as errors, runs clang-tidy and every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-packages.sh build-essential cmake libsdl2-dev libgtest-dev \
+tools/install-packages.sh build-essential cmake libsdl2-dev libpng-dev libgtest-dev \
   xvfb xdotool x11-apps imagemagick libx11-dev libxtst-dev dpkg-dev desktop-file-utils \
   libbenchmark-dev openbox clang libclang-rt-14-dev clang-format clang-tidy file shellcheck
 tools/check-format.sh

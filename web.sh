@@ -32,10 +32,11 @@ case $# in
     *) usage ;;
 esac
 
-# libsdl2-dev: the native SDL2 names the version to build for the browser, and draws the icon;
-# optipng packs the icons, which the icon maker writes uncompressed.
+# libsdl2-dev: the native SDL2 names the version to build for the browser, and reads the sprite
+# for the icon maker, which writes the icons with libpng-dev; optipng packs them in a palette,
+# a third of the size libpng's RGBA makes of them.
 tools/install-packages.sh cmake make emscripten node-acorn python3 build-essential libsdl2-dev \
-    optipng
+    libpng-dev optipng
 # Firefox and WebKit play in real windows on a private Xvfb screen.
 [[ $mode != test ]] || tools/install-packages.sh chromium firefox-esr webkit2gtk-driver xvfb
 # Any Node with npm serves; Debian's only where the machine has none of its own.

@@ -22,12 +22,13 @@ case $# in
     *) usage ;;
 esac
 
-# The icon maker runs on this machine during the build, so it needs the host's g++ and SDL2.
+# The icon maker runs on this machine during the build, so it needs the host's g++, SDL2 and
+# libpng.
 tools/install-packages.sh cmake make g++-mingw-w64-x86-64-posix libgtest-dev dpkg-dev zip nsis \
-    g++ libsdl2-dev
+    g++ libsdl2-dev libpng-dev
 if $run_tests; then
     tools/install-packages.sh wine64 xvfb xdotool x11-apps libgl1-mesa-dri python3 unzip \
-        python3-pefile procps
+        python3-pefile python3-pil procps
 fi
 
 sdl2_prefix=$(tools/windows/build-sdl2.sh | tail -n 1)

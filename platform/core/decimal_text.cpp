@@ -1,5 +1,6 @@
 // Numbers as text for the status line, written into the value itself so that the game's frame
 // allocates nothing.
+#include <charconv>
 #include <cstdint>
 
 #include "platform/platform.h"
@@ -8,18 +9,9 @@ namespace platform {
 
 DecimalText Decimal(std::int32_t value) {
   DecimalText text{};
-  char reversed[11];
-  int count = 0;
-  // In 64 bits the magnitude of INT32_MIN is representable too.
-  std::int64_t magnitude = value < 0 ? -std::int64_t{value} : value;
-  do {
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  int length = 0;
-  if (value < 0) text.digits[length++] = '-';
-  while (count > 0) text.digits[length++] = reversed[--count];
-  text.digits[length] = '\0';
+  // The array holds the longest value, "-2147483648", and the terminator after it.
+  char* const end = std::to_chars(text.digits, text.digits + sizeof text.digits - 1, value).ptr;
+  *end = '\0';
   return text;
 }
 

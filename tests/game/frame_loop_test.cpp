@@ -41,18 +41,22 @@ TEST_F(GameTest, EachFlipPresentsThePictureOfThePassBefore) {
 }
 
 TEST_F(GameTest, SpaceHeldFromTheStartFiresEvery15PassesAndTheFiftiethShotEndsTheGame) {
+  // The gun cools for the first 5 passes, then fires in the next and every 15th after it: the
+  // fiftieth shot leaves in pass 5 + 1 + 49 * 15, the last one the game may run.
+  constexpr int kLastPass = 5 + 1 + 49 * 15;
   std::vector<int> firingPasses;
   platform::testing::Picture lastPresentable;
   int pass = 0;
   bool running = true;
   platform::testing::HoldKeys({SDL_SCANCODE_SPACE});
-  while (running) {
+  while (running && pass < kLastPass) {
     const std::int32_t ammoBefore = Ammo;
     running = RunPass();
     ++pass;
     if (Ammo != ammoBefore) firingPasses.push_back(pass);
     if (running) lastPresentable = BackBuffer();
   }
+  EXPECT_FALSE(running) << "the game still runs after pass " << pass;
   ASSERT_EQ(firingPasses.size(), 50u);
   for (std::size_t shot = 0; shot < firingPasses.size(); ++shot)
     EXPECT_EQ(firingPasses[shot], 6 + 15 * static_cast<int>(shot));

@@ -13,5 +13,6 @@ struct TestImage {
   void Set(int x, int y, platform::Colour colour);
 };
 
-// Writes an uncompressed 24-bit bottom-up BMP.
+// Writes an uncompressed 24-bit bottom-up BMP, the kind the game's own sprites are
+// (bmp_encoder.h makes every other kind).
 void WriteBmp(const std::string& path, const TestImage& image);

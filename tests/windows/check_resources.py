@@ -16,15 +16,16 @@ Prints one line per check that holds and exits 0, or says what is wrong and exit
 
 checks that the installer shows the game's icon: the same pictures, in the same sizes.
 
-Runs with Debian's python3, which has pefile (python3-pefile).
+Runs with Debian's python3, with pefile (python3-pefile) and Pillow (python3-pil).
 """
 
+import io
 import struct
 import sys
-import zlib
 import xml.etree.ElementTree as ElementTree
 
 import pefile
+from PIL import Image
 
 sys.path.insert(0, __file__.rsplit("/", 1)[0])
 from check_screen import MAGENTA, read_bmp  # noqa: E402
@@ -48,21 +49,13 @@ def resources(pe, type_id):
 
 
 def png_rows(data):
-    """RGBA rows of a PNG as the icon maker writes it: 8-bit RGBA, every row unfiltered."""
+    """RGBA rows of an 8-bit RGBA PNG, decoded by Pillow."""
     width, height, depth, colour_type = struct.unpack_from(">IIBB", data, 16)
     if (depth, colour_type) != (8, 6):
         sys.exit(f"the PNG icon is not 8-bit RGBA but depth {depth}, colour type {colour_type}")
-    idat, offset = b"", 8
-    while offset < len(data):
-        length, kind = struct.unpack_from(">I4s", data, offset)
-        if kind == b"IDAT":
-            idat += data[offset + 8:offset + 8 + length]
-        offset += 12 + length
-    raw = zlib.decompress(idat)
-    stride = 1 + 4 * width
-    if any(raw[y * stride] != 0 for y in range(height)):
-        sys.exit("the PNG icon has filtered rows, which this check does not undo")
-    return [[tuple(raw[y * stride + 1 + 4 * x:][:4]) for x in range(width)] for y in range(height)]
+    with Image.open(io.BytesIO(data)) as image:
+        pixels = list(image.getdata())
+    return [pixels[y * width:(y + 1) * width] for y in range(height)]
 
 
 def icon_picture(data):

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,12 @@ int main(int argc, char** argv) {
   }
   std::vector<RgbaImage> icons;
   for (int size : sizes) icons.push_back(sprite ? IconFromSprite(*sprite, size) : PlainIcon(size));
-  const std::string bytes = windowsIcon ? EncodeIco(icons) : EncodePng(icons[0]);
+  std::string bytes;
+  try {
+    bytes = windowsIcon ? EncodeIco(icons) : EncodePng(icons[0]);
+  } catch (const std::runtime_error& error) {
+    return Fail(error.what());
+  }
 
   std::ofstream out(output, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

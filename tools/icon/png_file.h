@@ -1,7 +1,5 @@
 #pragma once
-// Writes straight RGBA pictures as PNG files with nothing but the standard library: the image
-// data goes into the zlib stream as stored (uncompressed) blocks, which every PNG reader takes.
-// Icons are a few kilobytes, so compression would buy nothing worth a dependency.
+// Writes straight RGBA pictures as PNG files, with libpng.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,5 +9,6 @@ struct RgbaImage {
   std::vector<std::uint8_t> pixels;  // r, g, b, a per pixel, row by row from the top
 };
 
-// The PNG file's bytes for the image.
+// The PNG file's bytes for the image; throws std::runtime_error with libpng's message if it
+// cannot be encoded.
 std::string EncodePng(const RgbaImage& image);
