@@ -16,16 +16,20 @@ fail() {
   exit 1
 }
 
-# As root lintian says so first, and checks all the same.
+# As root lintian says so first, and checks all the same. (With --show-overrides it would also
+# fail on the tags the package overrides, so those are listed from the package's own file.)
 status=0
-lintian --fail-on error,warning --display-info --show-overrides "$deb" >"$work/lintian" 2>&1 ||
-  status=$?
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>&1 || status=$?
 echo "lintian $name:"
 grep -v 'running with root privileges' "$work/lintian" || echo "(no tags)"
 ((status == 0)) || fail "lintian found errors or warnings"
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
+overrides=$root/usr/share/lintian/overrides/shooter
+if [[ -f $overrides ]]; then
+  grep -v '^#' "$overrides" | sed 's/^/overridden, with its reason in the package: /'
+fi
 for file in usr/games/shooter usr/share/shooter/Data/{Dude,monster1,blaster}.bmp \
   usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/shooter.png \
   usr/share/man/man6/shooter.6.gz usr/share/doc/shooter/{copyright,changelog.Debian.gz}; do
