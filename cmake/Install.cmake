@@ -2,8 +2,8 @@
 # its sprites in share/shooter/Data/, a menu entry that starts it in share/shooter (the game reads
 # Data/ from the current directory, and a menu would otherwise start it in the home folder),
 # icons made from the player sprite, AppStream metadata for software centres, a manual page, the
-# licence, the changelog and lintian's overrides; and `cpack -G DEB` for a Debian package whose dependencies
-# dpkg-shlibdeps works out (./linux.sh builds it for amd64 and arm64).
+# licence, the changelog and lintian's overrides; and `cpack -G DEB` for a Debian package whose
+# dependencies dpkg-shlibdeps works out (./linux.sh builds it for amd64 and arm64).
 include(GNUInstallDirs)
 set(SHOOTER_INSTALL_GAMESDIR games CACHE PATH
     "Folder of the program below the prefix (games/, where Debian and the FHS keep games)")

@@ -65,7 +65,8 @@ only_file() {
 entry=$(only_file "$root"/usr/share/applications/*.desktop)
 metainfo=$(only_file "$root"/usr/share/metainfo/*.metainfo.xml)
 id=$(basename "$metainfo" .metainfo.xml)
-[[ $(basename "$entry") == "$id.desktop" ]] || fail "the menu entry $(basename "$entry") is not $id.desktop"
+[[ $(basename "$entry") == "$id.desktop" ]] ||
+  fail "the menu entry $(basename "$entry") is not $id.desktop"
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
@@ -73,8 +74,9 @@ upstream=$(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//')
 grep -qE "<release version=\"$upstream\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$metainfo" ||
   fail "the metainfo has no dated release $upstream"
 
-grep -qx 'Exec=/usr/games/shooter' "$entry" || fail "Exec is not /usr/games/shooter: $(grep ^Exec= "$entry")"
-grep -qx 'Path=/usr/share/shooter' "$entry" || fail "Path is not /usr/share/shooter: $(grep ^Path= "$entry")"
+for key in Exec=/usr/games/shooter Path=/usr/share/shooter; do
+  grep -qx "$key" "$entry" || fail "the menu entry lacks $key: $(grep "^${key%%=*}=" "$entry")"
+done
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the menu entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 
@@ -82,8 +84,9 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the met
 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/shooter.6.gz" >"$work/man.txt" \
   2>"$work/man.err" || fail "man cannot render the manual page: $(cat "$work/man.err")"
 [[ ! -s $work/man.err ]] || fail "man warns about the manual page: $(cat "$work/man.err")"
-said=$(sed -n 's/.*"\(no display to show the game on\)".*/\1/p' "$repo/platform/sdl/no_display.cpp" | head -n 1)
-[[ -n $said ]] || fail "the game's line without a display was not found in no_display.cpp"
+said="no display to show the game on"
+grep -qF "\"$said\"" "$repo/platform/sdl/no_display.cpp" ||
+  fail "platform/sdl/no_display.cpp no longer says \"$said\": update the manual page"
 grep -qF "shooter: $said: " "$work/man.txt" || fail "the manual page does not quote: shooter: $said"
 
 echo "OK: $name ($(stat -c %s "$deb") bytes) for $arch: $(dpkg-deb --field "$deb" Depends)"
