@@ -186,7 +186,7 @@ navy_share() {
     -fill white -opaque 'rgb(0,0,128)' -format '%[fx:mean]' info:
 }
 
-# While ./play.sh installs, builds and starts the game: waits for its window and its picture,
+# While the command (./play.sh: installs, builds) starts the game: waits for its window and picture,
 # keeps a screenshot beside the cache, and presses Escape. False when the game never showed.
 # Under an emulator a pass takes long: the picture may come seconds after the window, and a key
 # must be held for a second to be seen held.
