@@ -34,7 +34,8 @@ endforeach()
 add_custom_target(shooter_icons ALL DEPENDS ${icons})
 
 # The changelog holds the release: its newest entry gives the package's revision and the date
-# the metadata's release carries, and must be of this version.
+# the metadata's release and the manual page carry, and must be of this version.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging}/changelog)
 file(READ ${packaging}/changelog changelog)
 if(NOT changelog MATCHES "^shooter \\(([^-)]+)-([0-9]+)\\)")
   message(FATAL_ERROR "packaging/linux/changelog: no \"shooter (VERSION-REVISION)\" at the top")
@@ -62,13 +63,15 @@ install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page and the changelog go compressed, as Debian ships them: at the highest level
 # and without the time in the header, so that two builds give the same bytes.
-foreach(source shooter.6 changelog)
-  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/packaging/${source}.gz)
+set(manual_page ${CMAKE_CURRENT_BINARY_DIR}/packaging/shooter.6)
+configure_file(${packaging}/shooter.6.in ${manual_page} @ONLY)
+foreach(source ${manual_page} ${packaging}/changelog)
+  cmake_path(GET source FILENAME name)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/packaging/${name}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-    COMMAND gzip -9nc ${packaging}/${source} > ${compressed}
-    DEPENDS ${packaging}/${source}
-    COMMENT "Compressing ${source}")
+    COMMAND gzip -9nc ${source} > ${compressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}")
   list(APPEND compressed_files ${compressed})
 endforeach()
 add_custom_target(shooter_compressed_docs ALL DEPENDS ${compressed_files})
