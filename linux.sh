@@ -46,15 +46,20 @@ fi
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 build_flags() { DEB_HOST_ARCH=$1 dpkg-buildflags --get "$2"; }
 
+# Only what the package holds is built (the presets keep cpack from building everything first),
+# and, to be tested, the arm64 unit tests.
+packaged=(shooter shooter_icons shooter_compressed_docs)
 out="build-linux"
 mkdir -p "$out"
 jobs=$(nproc)
 for arch in amd64 arm64; do
     build=build-linux-$arch
+    targets=("${packaged[@]}")
+    [[ $arch == arm64 ]] && $run_tests && targets+=(shooter_tests icon_tests)
     cmake --preset "linux-$arch" >/dev/null \
         -DCMAKE_CXX_FLAGS="$(build_flags "$arch" CPPFLAGS) $(build_flags "$arch" CXXFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(build_flags "$arch" LDFLAGS)"
-    cmake --build "$build" -j"$jobs"
+    cmake --build "$build" -j"$jobs" --target "${targets[@]}"
     rm -rf "$build/packages"
     (cd "$build" && cpack -G DEB -B packages >/dev/null)
     rm -f "$out"/shooter_*_"$arch".deb
