@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Usage: tools/bare-machine-test.sh [COMMAND [ARG...]]
+# Usage: tools/bare-machine-test.sh [--bring FILE]... [--plays NAME] [COMMAND [ARG...]]
 # Runs ./test.sh (or another of the project's scripts, e.g. ./windows.sh --test) as a new
 # developer would on a bare Debian 12 machine. ./play.sh, which starts the game, gets a screen:
 # a private Xvfb of this machine's, whose socket is bound into the tree; the script then waits
-# for the game's window "Vollbild" to show its picture, presses Escape through XTEST and wants
-# the game to end with code 0. Each run is in a fresh copy of a
+# for the game's window "Vollbild" to show its picture, keeps a screenshot, presses Escape
+# through XTEST and wants the game to end with code 0. --plays NAME does the same for another
+# command that ends in the game (the screenshot is then named after NAME, ./play.sh's "play"),
+# and --bring copies a file of this machine's (a package, say) into /root/brought/ in the tree
+# first. Each run is in a fresh copy of a
 # minbase tree made by debootstrap from this machine's own apt mirror, on a clean clone of the
 # committed HEAD, under chroot as root. The pristine tree is kept in a cache folder outside the
 # repo and reused once complete (it has the .complete mark); each run works in its own copy,
@@ -16,11 +19,21 @@ if ((EUID != 0)); then
 fi
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
+brought=()
+play_name=""
+while (($# > 0)); do
+  case $1 in
+    --bring) brought+=("$(realpath "$2")") && shift 2 ;;
+    --plays) play_name=$2 && shift 2 ;;
+    *) break ;;
+  esac
+done
 command=("$@")
 ((${#command[@]} > 0)) || command=(./test.sh)
 "$repo/tools/install-packages.sh" debootstrap git
+[[ ${command[0]} == ./play.sh && -z $play_name ]] && play_name=play
 playing=false
-[[ ${command[0]} == ./play.sh ]] && playing=true
+[[ -n $play_name ]] && playing=true
 if $playing; then
   "$repo/tools/install-packages.sh" xvfb xdotool x11-apps imagemagick
 fi
@@ -135,6 +148,10 @@ commit=$("${git[@]}" -C "$repo" rev-parse HEAD)
 "${git[@]}" clone --quiet --no-checkout "$repo" "$tree/root/shooter"
 "${git[@]}" -C "$tree/root/shooter" checkout --quiet --detach "$commit"
 echo "Testing commit $("${git[@]}" -C "$repo" log -1 --format='%h %s' "$commit")"
+if ((${#brought[@]} > 0)); then
+  mkdir -p "$tree/root/brought"
+  cp "${brought[@]}" "$tree/root/brought/"
+fi
 if [[ -n $("${git[@]}" -C "$repo" status --porcelain --untracked-files=no) ]]; then
   echo "(changes not committed are not tested)"
 fi
@@ -169,10 +186,12 @@ navy_share() {
     -fill white -opaque 'rgb(0,0,128)' -format '%[fx:mean]' info:
 }
 
-# While ./play.sh installs, builds and starts the game: waits for its window and its picture,
+# While the command (./play.sh: installs, builds) starts the game: waits for its window and picture,
 # keeps a screenshot beside the cache, and presses Escape. False when the game never showed.
+# Under an emulator a pass takes long: the picture may come seconds after the window, and a key
+# must be held for a second to be seen held.
 play_and_press_escape() {
-  local game=$1 window="" share=0
+  local game=$1 window="" share=0 screenshot="$cache/bare-$play_name-screenshot.png"
   for _ in $(seq 1800); do # half an hour for apt and the build on a slow machine
     kill -0 "$game" 2>/dev/null || return 1
     window=$(xdotool search --onlyvisible --name '^Vollbild$' 2>/dev/null | head -n 1) || true
@@ -180,16 +199,16 @@ play_and_press_escape() {
     sleep 1
   done
   [[ -n $window ]] || return 1
-  for _ in $(seq 20); do
+  for _ in $(seq 60); do
     share=$(navy_share)
     awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' && break
     sleep 0.5
   done
-  xwd -root -silent | convert xwd:- "$cache/bare-play-screenshot.png"
-  echo "The window \"Vollbild\" is up, $(awk -v s="$share" 'BEGIN { printf "%.0f", s * 100 }') % of the screen navy (screenshot: $cache/bare-play-screenshot.png)"
+  xwd -root -silent | convert xwd:- "$screenshot"
+  echo "The window \"Vollbild\" is up, $(awk -v s="$share" 'BEGIN { printf "%.0f", s * 100 }') % of the screen navy (screenshot: $screenshot)"
   awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' || return 1
   xdotool keydown Escape
-  sleep 0.3
+  sleep 1.5
   xdotool keyup Escape
 }
 

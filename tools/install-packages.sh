@@ -12,4 +12,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+# --no-remove: apt stops rather than remove a package to make room, which another
+# architecture's -dev package (libsdl2-dev:arm64 beside libsdl2-dev) can otherwise ask for.
+$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends --no-remove \
+  "${missing[@]}"

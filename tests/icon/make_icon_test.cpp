@@ -59,7 +59,7 @@ class MakeIconTest : public ::testing::TestWithParam<SpriteCase> {
   // Runs the icon maker; its exit code, with what it printed in `said`.
   int MakeIcon(const std::string& sizes, const std::string& icon, std::string& said) {
     const fs::path output = folder / "said.txt";
-    const std::string command = std::string("'") + MAKE_ICON + "' '" +
+    const std::string command = std::string(MAKE_ICON_RUNNER) + " '" + MAKE_ICON + "' '" +
                                 (folder / "Dude.bmp").string() + "' " + sizes + " '" +
                                 (folder / icon).string() + "' >'" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());

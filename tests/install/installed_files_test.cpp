@@ -32,7 +32,7 @@ TEST_F(InstalledFilesTest, DesktopEntryStartsTheInstalledProgramInTheFolderHoldi
   EXPECT_EQ(entry["Type"], "Application");
   EXPECT_EQ(entry["Categories"], "Game;ArcadeGame;");
   EXPECT_EQ(entry["Icon"], "shooter");
-  EXPECT_EQ(fs::path(ExecProgram(entry["Exec"])), installed.Prefix() / "bin/shooter");
+  EXPECT_EQ(fs::path(ExecProgram(entry["Exec"])), installed.Prefix() / "games/shooter");
   ASSERT_EQ(fs::path(entry["Path"]), installed.Prefix() / "share/shooter");
   for (const char* sprite : {"Dude.bmp", "monster1.bmp", "blaster.bmp"}) {
     SCOPED_TRACE(sprite);
@@ -41,6 +41,18 @@ TEST_F(InstalledFilesTest, DesktopEntryStartsTheInstalledProgramInTheFolderHoldi
     EXPECT_EQ(Contents(installedSprite),
               Contents(fs::path(SHOOTER_SOURCE_FOLDER) / "Data" / sprite));
   }
+}
+
+// Software centres pair the metadata with the menu entry by name: the entry is <id>.desktop.
+TEST_F(InstalledFilesTest, MetadataIsNamedAfterTheMenuEntryAndLaunchesIt) {
+  const std::string id = installed.DesktopEntry().stem().string();
+  const fs::path metainfo = installed.Prefix() / "share/metainfo" / (id + ".metainfo.xml");
+  ASSERT_TRUE(fs::exists(metainfo)) << metainfo;
+  const std::string text = Contents(metainfo);
+  EXPECT_NE(text.find("<id>" + id + "</id>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"),
+            std::string::npos)
+      << text;
 }
 
 // Each icon is the player sprite grown by whole pixels, with the magenta the game leaves out

@@ -31,6 +31,15 @@ InstalledGame::InstalledGame() {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 
+fs::path InstalledGame::DesktopEntry() const {
+  std::vector<fs::path> entries;
+  for (const auto& file : fs::directory_iterator(prefix_ / "share/applications"))
+    if (file.path().extension() == ".desktop") entries.push_back(file.path());
+  if (entries.size() != 1)
+    throw std::runtime_error(std::to_string(entries.size()) + " menu entries installed, not 1");
+  return entries.front();
+}
+
 InstalledGame::~InstalledGame() {
   std::error_code ignored;
   fs::remove_all(root_, ignored);

@@ -15,9 +15,8 @@ class InstalledGame {
   InstalledGame& operator=(const InstalledGame&) = delete;
 
   const std::filesystem::path& Prefix() const { return prefix_; }
-  std::filesystem::path DesktopEntry() const {
-    return prefix_ / "share/applications/shooter.desktop";
-  }
+  // The one menu entry in share/applications; throws unless there is exactly one.
+  std::filesystem::path DesktopEntry() const;
 
  private:
   std::filesystem::path root_;

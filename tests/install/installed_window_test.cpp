@@ -17,7 +17,7 @@ TEST(InstalledWindowTest, StartedAsItsMenuEntrySaysItDrawsTheInstalledPlayerAndE
   auto entry = ReadDesktopEntry(installed.DesktopEntry());
   const std::filesystem::path program = ExecProgram(entry["Exec"]);
   const std::filesystem::path folder = entry["Path"];
-  ASSERT_EQ(program, installed.Prefix() / "bin/shooter") << "Exec=" << entry["Exec"];
+  ASSERT_EQ(program, installed.Prefix() / "games/shooter") << "Exec=" << entry["Exec"];
   const RgbaPicture player = ReadBmp(installed.Prefix() / "share/shooter/Data/Dude.bmp");
 
   VirtualDisplay display;
