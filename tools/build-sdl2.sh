@@ -16,8 +16,11 @@ name=$1
 shift
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-if dpkg-query -W -f='${Status}' libsdl2-dev 2>/dev/null | grep -q ' installed$'; then
-    version=$(dpkg-query -W -f='${Version}' libsdl2-dev)
+# The machine's own architecture's: with another's installed beside it (multiarch), dpkg would
+# print both versions run together.
+native_dev="libsdl2-dev:$(dpkg --print-architecture)"
+if dpkg-query -W -f='${Status}' "$native_dev" 2>/dev/null | grep -q ' installed$'; then
+    version=$(dpkg-query -W -f='${Version}' "$native_dev")
 else
     version=$(apt-cache policy libsdl2-dev | sed -n 's/^ *Candidate: //p')
 fi
