@@ -34,15 +34,18 @@ function blendedColours(canvas) {
   return [...blends];
 }
 
-// The canvas read until it shows the whole picture, sharp; what it showed last.
+// The canvas read until it shows the whole picture, sharp; what it showed last, and when the
+// screenshot that showed it was asked for (reading a picture takes longer than drawing one).
 async function waitForSharpWholePicture(game, timeoutMs) {
   const deadline = performance.now() + timeoutMs;
   for (;;) {
+    const askedAt = performance.now();
     const { canvas } = await canvasOnScreen(game);
     const picture = inGamePixels(canvas);
     const blends = blendedColours(canvas);
-    const shown = { picture, blends, sharpAndWhole: wholePicture(2)(picture) && !blends.length };
-    if (shown.sharpAndWhole || performance.now() > deadline) return shown;
+    const sharpAndWhole = wholePicture(2)(picture) && !blends.length;
+    if (sharpAndWhole || performance.now() > deadline)
+      return { picture, blends, sharpAndWhole, askedAt };
   }
 }
 
@@ -64,8 +67,9 @@ test('a canvas emptied and reset under the game shows the whole picture again, s
       assert.notDeepEqual(afterReset.slice(0, 3), navy, `round ${round}: the canvas was emptied`);
 
       const back = await waitForSharpWholePicture(game, 5000);
-      const ms = Math.round(performance.now() - emptiedAt);
-      t.diagnostic(`round ${round}: the whole picture back, sharp, ${ms} ms after the reset`);
+      const ms = Math.round(back.askedAt - emptiedAt);
+      t.diagnostic(`round ${round}: the whole picture back, sharp, in a screenshot asked for ${ms} ` +
+        'ms after the reset');
       assert.ok(back.sharpAndWhole, `round ${round}: the whole picture, sharp (blends: ` +
         `${back.blends.slice(0, 5)})`);
       assert.ok(ms <= 1000, `back after ${ms} ms`);
