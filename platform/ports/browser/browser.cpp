@@ -49,9 +49,11 @@ EM_JS(void, ShowPicture, (const void* pixels, int width, int height, const void*
     picture.image = new ImageData(
       new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
   const context = canvas.getContext('2d', { alpha: false });
+  // Smoothing on again: the canvas was emptied and reset, and needs the whole picture.
   const emptied = context.imageSmoothingEnabled;
   context.imageSmoothingEnabled = false;
-  const rects = emptied ? [0, 0, width, height] : HEAP32.subarray(changes >> 2, (changes >> 2) + 4 * count);
+  const rects = emptied ? [0, 0, width, height]
+                        : HEAP32.subarray(changes >> 2, (changes >> 2) + 4 * count);
   const factor = canvas.width / width;
   const target = factor === 1 ? context : picture.context;
   // All into the holder first: drawing from a canvas changed since the last draw copies it whole.
