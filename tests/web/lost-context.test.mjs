@@ -11,16 +11,27 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { canvasOnScreen, inGamePixels } from './device.mjs';
-import { magenta, navy, withGame } from './harness.mjs';
-import { drawnColours, gameColours, playerColumnsOnRow } from './sprite.mjs';
+import { black, magenta, navy, withGame } from './harness.mjs';
+import { gameColours, playerColumnsOnRow } from './sprite.mjs';
 
-const monsterColours = [...drawnColours('monster1')].filter((c) => !drawnColours('Dude').has(c))
-  .map((c) => c.split(',').map(Number));
+// The whole picture: every tile of 32 × 32 game pixels drawn (an emptied canvas stays black
+// where nothing is drawn anew), the navy playfield and the status line.
+function wholePicture(p) {
+  for (let y = 0; y < p.height; y += 32) {
+    const bottom = Math.min(y + 32, p.height);
+    for (let x = 0; x < p.width; x += 32)
+      if (p.count(black, x, y, x + 32, bottom) === 32 * (bottom - y)) return false;
+  }
+  return p.count(navy) > 0.8 * p.width * p.height && p.count(magenta, 36, 0, 200, 16) > 40;
+}
 
-// The whole picture: the navy playfield, the status line, the player on its row and a monster.
-const wholePicture = (row) => (p) => p.is(400, 300, navy) && p.is(799, 599, navy) &&
-  p.count(magenta, 36, 0, 200, 16) > 40 && playerColumnsOnRow(p, row).length === 1 &&
-  monsterColours.some((c) => p.count(c) > 0);
+// Where the player stands on its row; read again while a monster drifts over it.
+async function playerX(game) {
+  for (let tries = 0; ; ++tries) {
+    const columns = playerColumnsOnRow(inGamePixels((await canvasOnScreen(game)).canvas), 2);
+    if (columns.length === 1 || tries === 10) return columns[0];
+  }
+}
 
 // The colours of the device pixels along the top of the canvas (the status line and the player)
 // that the game never draws: the blends of a smoothed enlargement.
@@ -43,7 +54,7 @@ async function waitForSharpWholePicture(game, timeoutMs) {
     const { canvas } = await canvasOnScreen(game);
     const picture = inGamePixels(canvas);
     const blends = blendedColours(canvas);
-    const sharpAndWhole = wholePicture(2)(picture) && !blends.length;
+    const sharpAndWhole = wholePicture(picture) && !blends.length;
     if (sharpAndWhole || performance.now() > deadline)
       return { picture, blends, sharpAndWhole, askedAt };
   }
@@ -54,7 +65,8 @@ test('a canvas emptied and reset under the game shows the whole picture again, s
   await withGame({ viewport: { width: 1000, height: 600, deviceScaleFactor: 2 } }, async (game) => {
     const first = await waitForSharpWholePicture(game, 20000);
     assert.ok(first.sharpAndWhole, `the whole picture, sharp, before (blends: ${first.blends})`);
-    let x = 1;
+    let x = await playerX(game);
+    assert.equal(x, 1, 'the player where it starts');
     for (const round of [1, 2]) {
       const emptiedAt = performance.now();
       const afterReset = await game.evaluate(() => {
@@ -68,16 +80,16 @@ test('a canvas emptied and reset under the game shows the whole picture again, s
 
       const back = await waitForSharpWholePicture(game, 5000);
       const ms = Math.round(back.askedAt - emptiedAt);
-      t.diagnostic(`round ${round}: the whole picture back, sharp, in a screenshot asked for ${ms} ` +
-        'ms after the reset');
+      t.diagnostic(`round ${round}: ${back.sharpAndWhole ? 'the whole picture' : 'no whole picture'}` +
+        `, sharp, in a screenshot asked for ${ms} ms after the reset`);
       assert.ok(back.sharpAndWhole, `round ${round}: the whole picture, sharp (blends: ` +
         `${back.blends.slice(0, 5)})`);
       assert.ok(ms <= 1000, `back after ${ms} ms`);
-      assert.deepEqual(playerColumnsOnRow(back.picture, 2), [x], `round ${round}: the player stays`);
+      assert.equal(await playerX(game), x, `round ${round}: the player stays`);
 
       await game.holdKey('ArrowRight', 10);
       await game.waitFrames(3);
-      const moved = playerColumnsOnRow(inGamePixels((await canvasOnScreen(game)).canvas), 2)[0];
+      const moved = await playerX(game);
       assert.ok(moved >= x + 4 * 9 && (moved - x) % 4 === 0,
         `round ${round}: play goes on: the player at ${moved}, was at ${x}`);
       x = moved;
