@@ -7,8 +7,22 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform {
+
+// Where gtest and the standard library look for them: beside the rectangle.
+bool operator==(const PixelRect& a, const PixelRect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+void PrintTo(const PixelRect& r, std::ostream* out) {
+  *out << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}";
+}
+
+}  // namespace platform
 
 using platform::PixelRect;
 using platform::TakePictureChanges;
@@ -31,12 +45,10 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-bool operator==(const PixelRect& a, const PixelRect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
-  return out << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}";
+std::vector<Dot> TopRowOfTiles() {
+  std::vector<Dot> dots;
+  for (int x = 16; x < Width; x += 32) dots.push_back({x, 5});
+  return dots;
 }
 
 class PictureChangesTest : public testing::TestWithParam<Case> {
@@ -78,16 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the bottom right corner: the last tiles are cut to the picture",
              {{799, 599}},
              {{768, 576, 32, 24}}},
-        Case{"every pixel of the top row: the whole row of tiles",
-             {{0, 0},
-              {100, 0},
-              {200, 0},
-              {300, 0},
-              {400, 0},
-              {500, 0},
-              {600, 0},
-              {700, 0},
-              {799, 0}},
+        Case{"a pixel in every tile of the top row: the whole row of tiles",
+             TopRowOfTiles(),
              {{0, 0, 800, 32}}}));
 
 TEST_F(PictureChangesTest, MoreRectanglesThanRoomForThemIsTheWholePicture) {
