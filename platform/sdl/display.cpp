@@ -51,6 +51,7 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 SDL_Renderer* CurrentRenderer() { return display.renderer; }
+void UseRenderer(SDL_Renderer* renderer) { display.renderer = renderer; }
 int ScreenWidth() { return display.width; }
 int ScreenHeight() { return display.height; }
 bool DisplayHasFocus() { return display.focused; }

@@ -30,6 +30,9 @@ void BuildFontTexture();
 // Before a renderer is destroyed while the game goes on: its textures go first.
 void FreeSpriteTextures();
 
+// The renderer to draw with from now on, where a port had to make its renderer anew.
+void UseRenderer(SDL_Renderer* renderer);
+
 // The close-down of each service, in start_and_close.cpp's order: each frees what it made.
 void FreeFontTexture();
 void FreeSprites();

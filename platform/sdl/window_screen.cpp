@@ -16,7 +16,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 
 bool EnlargedFits(const WindowScreen& screen) {
   int width = 0, height = 0;
-  return screen.enlarged && screen.fit.smooth &&
+  return screen.enlarged && screen.fit.smooth && screen.sharpBilinear &&
          SDL_QueryTexture(screen.enlarged, nullptr, nullptr, &width, &height) == 0 &&
          width == screen.width * screen.fit.wholeFactor &&
          height == screen.height * screen.fit.wholeFactor;
@@ -39,7 +39,7 @@ void FitPictureToWindow(WindowScreen& screen, bool texturesLost) {
     screen.enlarged = nullptr;  // gone with the renderer's other textures
   else if (!EnlargedFits(screen))
     FreeEnlarged(screen);
-  if (screen.fit.smooth && !screen.enlarged)
+  if (screen.fit.smooth && screen.sharpBilinear && !screen.enlarged)
     screen.enlarged = SDL_CreateTexture(
         renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
         screen.width * screen.fit.wholeFactor, screen.height * screen.fit.wholeFactor);
@@ -88,6 +88,12 @@ void OpenWindowScreen(WindowScreen& screen, WindowOpener openWindow, int width, 
   screen.height = height;
   FitPictureToWindow(screen, false);
   SDL_ShowCursor(SDL_DISABLE);
+}
+
+void RemakeRenderer(WindowScreen& screen) {
+  SDL_DestroyRenderer(screen.renderer);  // and the enlarged picture with it
+  screen.enlarged = nullptr;
+  screen.renderer = OpenRenderer(screen.window);
 }
 
 void CloseWindowScreen(WindowScreen& screen) {

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's window (ports/desktop/): the video driver must show a picture; the renderer has
-// vsync where it can; the mouse cursor is hidden over it. The close-down undoes all of it.
+// What the ports that show a real window share (the desktop's window, the browser's canvas): the
+// video driver must show a picture; the renderer has vsync where it can; the mouse cursor is
+// hidden over it. The close-down undoes all of it.
 // The game's picture is scaled to the window as far as it goes with its aspect kept, centred,
 // black around it (core/picture_fit.h): by a whole factor the renderer's logical size does it,
 // nearest neighbour; by any other the game draws into a texture at the next whole factor above,
@@ -18,6 +19,7 @@ struct WindowScreen {
   int width = 0, height = 0;        // the game's picture
   SDL_Texture* enlarged = nullptr;  // the picture at a whole factor, when that is not the scale
   PictureFit fit{};
+  bool sharpBilinear = true;  // at a scale that is not whole; else nearest neighbour alone
 };
 
 using WindowOpener = SDL_Window* (*)(int width, int height, const char* title);
@@ -38,5 +40,10 @@ void FinishPicture(WindowScreen& screen);
 void StartNextPicture(WindowScreen& screen);
 // The three at once: the picture shown without waiting for anything.
 void PresentWindowScreen(WindowScreen& screen);
+
+// Makes the screen's renderer anew for a window whose drawing context was lost and given back
+// empty; the picture is fitted to it with the textures (SDL_RENDER_DEVICE_RESET). The old
+// renderer's textures must be freed first.
+void RemakeRenderer(WindowScreen& screen);
 
 }  // namespace platform

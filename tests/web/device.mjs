@@ -129,21 +129,16 @@ function nearestColour(pixel) {
   return best;
 }
 
-// The canvas as the screen shows it, in device pixels, and the device pixels to the CSS pixel.
-export async function canvasOnScreen(game) {
-  const page = new Picture(PNG.sync.read(await game.browser.screenshot()));
-  const ratio = page.width / game.viewport.width;
+// The game's picture in its own pixels: the canvas on the screen, each game pixel read at its
+// middle, as the nearest of the colours the game draws. At a scale that is not whole the page
+// blends the edges of game pixels (sharp bilinear), and where a game pixel is less than two
+// device pixels across, its middle may lie in such an edge, mostly its own colour.
+export async function gamePicture(game) {
+  const page = PNG.sync.read(await game.browser.screenshot());
+  const scale = page.width / game.viewport.width;
   const box = await game.box('#canvas');
-  const scaled = (v) => Math.round(v * ratio);
-  return { canvas: page.crop({ x: scaled(box.x), y: scaled(box.y), width: scaled(box.width),
-    height: scaled(box.height) }), ratio };
-}
-
-// The game's picture in its own pixels out of the canvas on the screen (canvasOnScreen), each
-// game pixel read at its middle, as the nearest of the colours the game draws. At a scale that is
-// not whole the page blends the edges of game pixels (sharp bilinear), and where a game pixel is
-// less than two device pixels across, its middle may lie in such an edge, mostly its own colour.
-export function inGamePixels(shot) {
+  const shot = new Picture(page).crop({ x: box.x * scale, y: box.y * scale,
+    width: box.width * scale, height: box.height * scale });
   const [width, height] = [800, 600];
   const data = Buffer.alloc(width * height * 4);
   for (let y = 0; y < height; ++y) {
@@ -157,8 +152,6 @@ export function inGamePixels(shot) {
   }
   return new Picture({ width, height, data });
 }
-
-export const gamePicture = async (game) => inGamePixels((await canvasOnScreen(game)).canvas);
 
 // The key events the page hands the game from now on, as 'keydown ArrowRight', 'keyup Space', …
 export async function startKeyLog(game) {

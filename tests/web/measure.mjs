@@ -24,19 +24,9 @@ const networks = {
   'loopback': null,
 };
 
-// Notes in the page when the game first shows its navy playfield: the picture it hands the
-// page's 2D canvas (putImageData, the game's 800 × 600 RGBA) navy at its middle. A build that
-// drew with WebGL (to measure an older one beside it) is caught at its first navy clear, whose
-// calls are drawn on the screen at the end of the same animation frame.
+// Notes in the page when the game first clears its picture to the playfield's navy: the
+// WebGL calls of that pass are drawn on the screen at the end of the same animation frame.
 function noteFirstPicture() {
-  const isNavy = (r, g, b) => r === 0 && g === 0 && Math.abs(b - 128 / 255) < 0.01;
-  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
-    const middle = ((image.height >> 1) * image.width + (image.width >> 1)) * 4;
-    const [r, g, b] = image.data.subarray(middle, middle + 3);
-    if (isNavy(r / 255, g / 255, b / 255)) window.firstPictureMs ??= performance.now();
-    return putImageData.call(this, image, ...rest);
-  };
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (...args) {
     const context = getContext.apply(this, args);
@@ -44,7 +34,8 @@ function noteFirstPicture() {
       context.firstPictureNoted = true;
       const clearColor = context.clearColor.bind(context);
       context.clearColor = (r, g, b, a) => {
-        if (isNavy(r, g, b)) window.firstPictureMs ??= performance.now();
+        if (r === 0 && g === 0 && Math.abs(b - 128 / 255) < 0.01)
+          window.firstPictureMs ??= performance.now();
         clearColor(r, g, b, a);
       };
     }

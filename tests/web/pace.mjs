@@ -5,10 +5,10 @@
 import assert from 'node:assert/strict';
 
 // `passes` taken while a key was held over `frames` animation frames and `seconds`, give or take
-// the frames the key went down and up in.
-export function assertPassesOverFrames(passes, frames, seconds, what = 'passes') {
+// the frames the key went down and up in, and `slack` passes fewer.
+export function assertPassesOverFrames(passes, frames, seconds, what = 'passes', slack = 1) {
   const beats = Math.min(frames, 60 * seconds);
-  assert.ok(passes <= frames + 1 && passes >= beats - 1,
+  assert.ok(passes <= frames + 1 && passes >= beats - slack,
     `${passes} ${what} in ${frames} frames over ${seconds.toFixed(3)} s`);
 }
 

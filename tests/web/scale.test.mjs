@@ -8,8 +8,9 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { canvasOnScreen } from './device.mjs';
-import { engine, magenta, navy, withGame } from './harness.mjs';
+import { PNG } from 'pngjs';
+
+import { Picture, engine, magenta, navy, withGame } from './harness.mjs';
 import { withSprites, writeBmp24 } from './sprite.mjs';
 
 // Both are drawn (the player's transparent colour is magenta) and both are full green, which the
@@ -22,6 +23,16 @@ const stripes = (data) => {
   writeBmp24(path.join(data, 'Dude.bmp'), 32, 32, (x) => (x % 2 ? cyan : yellow));
   writeBmp24(path.join(data, 'monster1.bmp'), 32, 32, () => magenta);
 };
+
+// The page in device pixels, and where the canvas lies on it.
+async function devicePicture(game) {
+  const page = new Picture(PNG.sync.read(await game.browser.screenshot()));
+  const ratio = page.width / game.viewport.width;
+  const box = await game.box('#canvas');
+  const scaled = (v) => Math.round(v * ratio);
+  return { canvas: page.crop({ x: scaled(box.x), y: scaled(box.y), width: scaled(box.width),
+    height: scaled(box.height) }), ratio };
+}
 
 // The stripes along one row of device pixels across the player (`width` pixels from the left):
 // each column's width (how much of its colour the pixels hold) and the colour of the pixel at its
@@ -82,7 +93,7 @@ describe('the picture at a scale that is not whole', () => {
           600 * factor);
           await game.waitFrames(2);
           await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
-          const { canvas, ratio } = await canvasOnScreen(game);
+          const { canvas, ratio } = await devicePicture(game);
           assert.equal(canvas.width, Math.round(800 * scale), 'the picture fills the canvas');
 
           // The player stands at (1, 2): its sprite's rows 10 and 25.
