@@ -7,9 +7,9 @@
 // step left to the browser, where it costs least (drawn by the game with a software WebGL, it
 // took three times the frame). At a whole scale nothing is stretched, and the picture shows as
 // drawn.
-// The browser itself calls in at each animation frame (browser_main.cpp), which keeps the beat,
-// so the flip presents without waiting, and a hidden page, which gets no animation frames, stands
-// still.
+// The browser itself calls in at each animation frame (browser_main.cpp), which keeps the beat
+// and shows each pass's picture as the pass ends, so the flip neither presents nor waits, and a
+// hidden page, which gets no animation frames, stands still.
 //
 // A browser may take the canvas's WebGL context away (phones do it to pages in the background)
 // and give it back empty: SDL's renderer draws on into nothing meanwhile, paced as ever, and
@@ -105,10 +105,10 @@ void RefitScreen(bool texturesLost) { FitPictureToWindow(screen, texturesLost); 
 
 void PresentNow() { PresentWindowScreen(screen); }
 
-// The browser's animation frames are the beat: nothing to wait for.
+// The browser's animation frames are the beat: nothing to wait for. Nor anything to show: the
+// picture went to the page at the end of the frame whose pass drew it (browser_main.cpp).
 void PresentAndWait() {
   RemakeRendererIfContextCameBack();
-  PresentNow();
   FollowTheCanvasFactor();
 }
 
