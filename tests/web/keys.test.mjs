@@ -4,9 +4,10 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { withGame } from './harness.mjs';
+import { engine, withGame } from './harness.mjs';
+import { pressAtRandomMoments } from './key-presses.mjs';
 import { assertFramesForPasses, assertPassesOverFrames } from './pace.mjs';
-import { playerColumnsOnRow } from './sprite.mjs';
+import { playerColumnsOnRow, withSprites, writeBmp24 } from './sprite.mjs';
 
 const endMessage = /The game has ended\..*Reload the page/s;
 
@@ -57,6 +58,24 @@ describe('the keys', () => {
       assert.deepEqual(await game.problems(), []);
     });
   });
+
+  // The picture a pass draws goes to the canvas in the pass's own frame. Chromium's frames come
+  // on a steady 60 Hz here, each with a pass; the other engines' irregular timer frames skip
+  // passes now and then.
+  test('a key shows in the picture of the first animation frame after its event',
+    { skip: engine !== 'chromium' && 'measured where every frame runs a pass' }, async (t) => {
+      await withSprites((data) => writeBmp24(`${data}/Dude.bmp`, 12, 10, () => [40, 220, 60]),
+        (site) => withGame({ folder: site, scripts: ['key-to-frame.js'] }, async (game) => {
+          await game.waitForPlayfield();
+          const presses = await pressAtRandomMoments(game, 20);
+          const frames = presses.map((press) => press.framesAfter);
+          t.diagnostic(`frames after each press's event to its picture: ${frames.join(' ')}`);
+          // A frame the machine delayed may run its pass a frame late: one press in ten may.
+          assert.ok(frames.every((n) => n === 1 || n === 2), `${frames}`);
+          assert.ok(frames.filter((n) => n === 1).length >= 18, `${frames}`);
+          assert.deepEqual(await game.problems(), []);
+        }));
+    });
 
   test('the arrows and Space neither scroll the page nor press its button', async () => {
     await withGame({}, async (game) => {
