@@ -88,10 +88,13 @@ void FlipPacer::Presented(Clock::time_point began, Clock::time_point ended) {
   }
   // Drawing the picture inside the present takes a few milliseconds at most, more on a busy
   // machine; a present that took half a refresh waited for the driver's blank. While the driver
-  // paces, a quarter counts, and so does a present that came back within an eighth of a refresh
-  // of the one it was meant for, or after it: called late by a slow pass, it had little to wait.
+  // paces, a quarter counts, and so does a present that came back on the refresh it was meant
+  // for (within a thirty-second of one), or after it: called just before it, as the wait before
+  // the pass has it, or late by a slow pass, it had little to wait. A driver whose blanks come
+  // sooner than the refresh it reports (Xvfb's 16.0 ms against 16.7) does not pace the game
+  // then: its 60 Hz beat does.
   const bool waited = followingDriver_
-                          ? took >= refresh_ / 4 || ended >= NextRefresh() - refresh_ / 8
+                          ? took >= refresh_ / 4 || ended >= NextRefresh() - refresh_ / 32
                           : took >= refresh_ / 2;
   if (waited || followingDriver_) {
     // The driver showed the picture when its present returned; one that did not wait, though it

@@ -10,8 +10,9 @@
 //   driver in charge: the next present is called within the refresh before the one it belongs
 //   on (at once after the pass when that is the next, as with plain vsync, but not before three
 //   quarters of a refresh after the last present began) and waits for that refresh itself,
-//   whether the driver's rhythm is a little faster than the display reports (Xvfb's 16.0 ms
-//   against 16.7) or slower. One that, called so, comes back at once starts our own grid again.
+//   also where the driver's rhythm is a little slower than the display reports. One that,
+//   called so, comes back at once, or at a blank that came sooner than the refresh it reports
+//   (Xvfb's 16.0 ms against 16.7), starts our own grid again, so the game keeps its 60 Hz.
 // - Otherwise the pacer keeps a grid of refreshes of its own from the first picture, on which
 //   sleeps that oversleep do not add up, and presents on it; a picture that came late counts on
 //   the nearest refresh of the grid, so the next one is at least half a refresh after it.

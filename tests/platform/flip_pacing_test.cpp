@@ -244,13 +244,12 @@ TEST(FlipPacing, OversleepingDoesNotSlowTheGameDown) {
   EXPECT_LE(took, Period * 600 + 4ms);  // the last pass's own oversleep and work
 }
 
-// A driver that waits for its blank sets the pace alone: one picture for each of its blanks,
-// at its own rhythm, whether a little faster or slower than the period the pacer assumes, and
-// whatever the pass's length up to nearly a refresh: a slow machine's pass of 10 to 15 ms still
-// makes the next blank, as with plain vsync.
+// A driver that waits for its blank at the rate it reports, or a little slower, sets the pace
+// alone: one picture for each of its blanks, whatever the pass's length up to nearly a refresh:
+// a slow machine's pass of 10 to 15 ms still makes the next blank, as with plain vsync.
 TEST(FlipPacing, ADriverThatWaitsGetsAPictureEveryBlank) {
   const auto slow = [](int pass) { return 10ms + (pass * 7 % 6) * 1ms; };
-  for (const Duration blank : {Duration(16ms), Period, Duration(17ms)}) {
+  for (const Duration blank : {Period, Duration(17ms)}) {
     for (const auto& [kind, work] :
          {std::pair<std::string, std::function<Duration(int)>>{"quick", [](int) { return Work; }},
           {"10 to 15 ms", slow}}) {
@@ -261,6 +260,24 @@ TEST(FlipPacing, ADriverThatWaitsGetsAPictureEveryBlank) {
         ASSERT_EQ(intervals[i], blank)
             << "blank " << Milliseconds(blank) << ", " << kind << " passes, picture " << i + 1;
     }
+  }
+}
+
+// Mesa's software GL under Xvfb holds a present back only while the picture before it waits for
+// its blank, and its blanks come every 16.0 ms against the 16.7 it reports: called just before
+// the refresh it is meant for, a present may find it still holding the last picture and wait a
+// little. That does not make it the game's pace: the game keeps 60 pictures a second.
+TEST(FlipPacing, ADriverWhoseBlanksComeSoonerDoesNotSpeedTheGameUp) {
+  for (const auto& [kind, work] :
+       {std::pair<std::string, std::function<Duration(int)>>{"quick", [](int) { return Work; }},
+        {"10 to 15 ms", [](int pass) { return 10ms + (pass * 7 % 6) * 1ms; }}}) {
+    const Played played = PlayPasses(
+        Regime{.name = "Mesa", .present = WaitsForThePictureBefore(16ms), .work = work}, 660);
+    const std::vector<TimePoint> presents(played.presents.begin() + 60, played.presents.end());
+    const double seconds =
+        std::chrono::duration<double>(presents.back() - presents.front()).count();
+    EXPECT_NEAR((presents.size() - 1) / seconds, 60, 0.6) << kind << " passes";
+    ExpectNoTwoPresentsWithinHalfAPeriod(presents);
   }
 }
 
