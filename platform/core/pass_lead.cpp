@@ -5,8 +5,7 @@ namespace platform {
 void PassLead::Measured(Duration cost) {
   // A clock that jumped makes a cost that no pass took; a pass longer than two beats is
   // counted as two, which already leaves no wait at all.
-  constexpr Duration kLongest = std::chrono::microseconds(33'334);
-  recent_[next_] = std::clamp(cost, Duration::zero(), kLongest);
+  recent_[next_] = std::clamp(cost, Duration::zero(), 2 * kBeat);
   next_ = (next_ + 1) % kKept;
   count_ = std::min(count_ + 1, kKept);
 }
@@ -14,10 +13,9 @@ void PassLead::Measured(Duration cost) {
 void PassLead::Missed() {
   // At least twice the margin, and at least what the pass that missed would have needed, so
   // that the next one as long makes its refresh; never more than a beat.
-  constexpr Duration kLargest = std::chrono::microseconds(16'667);
   const Duration last = recent_[(next_ + kKept - 1) % kKept];
   const Duration needed = last + kFloorMargin - Percentile();
-  margin_ = std::min(std::max(margin_ * 2, needed), kLargest);
+  margin_ = std::min(std::max(margin_ * 2, needed), kBeat);
 }
 
 void PassLead::Made() {
@@ -33,8 +31,6 @@ PassLead::Duration PassLead::Percentile() const {
   return *rank;
 }
 
-PassLead::Duration PassLead::Lead() const {
-  return count_ == 0 ? kUnknown : Percentile() + margin_;
-}
+PassLead::Duration PassLead::Lead() const { return count_ == 0 ? kBeat : Percentile() + margin_; }
 
 }  // namespace platform

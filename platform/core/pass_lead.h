@@ -21,8 +21,10 @@ class PassLead {
   // The smallest margin: a quick present's own work under a software renderer, and the
   // 0.67 ms by which a driver's blank may come early, with room to spare.
   static constexpr Duration kFloorMargin = std::chrono::milliseconds(2);
-  // Until a pass has been measured the lead is a whole beat: the pass begins at once.
-  static constexpr Duration kUnknown = std::chrono::microseconds(16'667);
+  // One beat of the game's 60 Hz. Until a pass has been measured the lead is a whole beat: the
+  // pass begins at once.
+  static constexpr Duration kBeat =
+      std::chrono::duration_cast<Duration>(std::chrono::seconds(1)) / 60;
 
   // A pass took `cost`, from when it was meant to begin to when its picture was ready.
   void Measured(Duration cost);
