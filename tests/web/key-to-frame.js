@@ -1,11 +1,12 @@
 // Put in front of the page's own scripts by the key-latency tests: for each press of Right or
 // Left, when its keydown event came and which animation frame first showed the player moved by
-// it. After
-// every animation frame callback it reads the player's row of the canvas (the test's player is a
-// sprite of a colour found nowhere else, at the game's row 2), so the callback that drew the
-// moved player, the game's pass, is the one that saw the key. Results in window.keyToFrame: per
-// press { eventMs, framesAfter (1: the first frame after the event), shownMs (the end of the
-// pass that drew it) }.
+// it. After every animation frame callback it reads the player's row of the canvas (the test's
+// player is a sprite of a colour found nowhere else, at the game's row 2), so the callback that
+// drew the moved player, the game's pass, is the one that saw the key. A frame whose callback
+// drew nothing ran no pass (the page keeps a 60 Hz beat, and skips a beat a busy machine
+// missed). Results in window.keyToFrame: per press { eventMs, framesAfter (1: the first frame
+// after the event), passesAfter (1: the first frame after it that ran a pass), shownMs (the end
+// of the pass that drew it) }; window.playerColumn: where the player shows now.
 'use strict';
 
 (() => {
@@ -18,13 +19,31 @@
   let framesSinceEvent = 0;
   let lastFrameTime = null;
   let lastColumn = null;
+  let passesSinceEvent = 0;
+
+  // A pass draws its picture on the canvas within its frame's callback.
+  let drawsInFrame = 0;
+  const countDraws = (prototype, names) => {
+    if (!prototype) return;
+    for (const name of names) {
+      const draw = prototype[name];
+      prototype[name] = function countedDraw(...args) {
+        drawsInFrame += 1;
+        return draw.apply(this, args);
+      };
+    }
+  };
+  countDraws(window.WebGLRenderingContext?.prototype, ['drawArrays', 'drawElements']);
+  countDraws(window.WebGL2RenderingContext?.prototype, ['drawArrays', 'drawElements']);
+  countDraws(window.CanvasRenderingContext2D?.prototype, ['putImageData']);
 
   const directions = { ArrowRight: 1, ArrowLeft: -1 };
   addEventListener('keydown', (event) => {
     if (!(event.code in directions) || event.repeat) return;
     waiting = { direction: directions[event.code], eventMs: performance.now(), framesAfter: null,
-      shownMs: null };
+      passesAfter: null, shownMs: null };
     framesSinceEvent = 0;
+    passesSinceEvent = 0;
     presses.push(waiting);
   }, true);
 
@@ -54,14 +73,18 @@
       lastFrameTime = time;
       framesSinceEvent += 1;
     }
+    drawsInFrame = 0;
     callback(time);
+    if (drawsInFrame > 0) passesSinceEvent += 1;
     const column = playerColumn();
     if (waiting && column !== null && lastColumn !== null &&
         (column - lastColumn) * waiting.direction > 0) {
       waiting.framesAfter = framesSinceEvent;
+      waiting.passesAfter = passesSinceEvent;
       waiting.shownMs = performance.now();
       waiting = null;
     }
     if (column !== null) lastColumn = column;
+    window.playerColumn = lastColumn;
   });
 })();

@@ -59,20 +59,21 @@ describe('the keys', () => {
     });
   });
 
-  // The picture a pass draws goes to the canvas in the pass's own frame. Chromium's frames come
-  // on a steady 60 Hz here, each with a pass; the other engines' irregular timer frames skip
-  // passes now and then.
-  test('a key shows in the picture of the first animation frame after its event',
+  // The picture a pass draws goes to the canvas in the pass's own frame, so the first pass after
+  // a key's event shows it. Chromium's frames come on a steady 60 Hz here, each with a pass,
+  // unless the machine is so busy that the page skips a beat; the other engines' irregular
+  // timer frames skip passes now and then.
+  test('a key shows in the picture of the first pass after its event',
     { skip: engine !== 'chromium' && 'measured where every frame runs a pass' }, async (t) => {
       await withSprites((data) => writeBmp24(`${data}/Dude.bmp`, 12, 10, () => [40, 220, 60]),
         (site) => withGame({ folder: site, scripts: ['key-to-frame.js'] }, async (game) => {
           await game.waitForPlayfield();
           const presses = await pressAtRandomMoments(game, 20);
           const frames = presses.map((press) => press.framesAfter);
+          const passes = presses.map((press) => press.passesAfter);
           t.diagnostic(`frames after each press's event to its picture: ${frames.join(' ')}`);
-          // A frame the machine delayed may run its pass a frame late: one press in ten may.
-          assert.ok(frames.every((n) => n === 1 || n === 2), `${frames}`);
-          assert.ok(frames.filter((n) => n === 1).length >= 18, `${frames}`);
+          assert.deepEqual(passes, presses.map(() => 1),
+            'each press shows in the picture of the first pass after its event');
           assert.deepEqual(await game.problems(), []);
         }));
     });
