@@ -18,9 +18,10 @@ class PassLead {
  public:
   using Duration = std::chrono::steady_clock::duration;
 
-  // The smallest margin: a quick present's own work under a software renderer, and the
-  // 0.67 ms by which a driver's blank may come early, with room to spare.
-  static constexpr Duration kFloorMargin = std::chrono::milliseconds(2);
+  // The smallest margin: a present's own work under a software renderer (1.7 to 2.5 ms under
+  // Xvfb, now and then more: with 2 ms a picture missed its refresh every few seconds), and the
+  // 0.67 ms by which a driver's blank may come early.
+  static constexpr Duration kFloorMargin = std::chrono::milliseconds(3);
   // One beat of the game's 60 Hz. Until a pass has been measured the lead is a whole beat: the
   // pass begins at once.
   static constexpr Duration kBeat =

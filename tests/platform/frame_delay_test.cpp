@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/pass_lead.h"
 #include "tests/platform/pacing_harness.h"
 
 using namespace pacing_harness;
@@ -20,6 +21,8 @@ namespace {
 
 // Enough passes for the pacer to know the game's: a second and a half.
 constexpr int kSettled = 90;
+// The least room the pacer leaves a picture beyond what its passes take.
+constexpr Duration Margin = platform::PassLead::kFloorMargin;
 
 struct Shown {
   std::vector<TimePoint> pictures;  // when each picture showed
@@ -68,7 +71,7 @@ struct Machine {
   // How long after its refresh the driver's present returns, its thread woken late.
   std::function<Duration(int pass)> returnsLate = [](int) { return 0ms; };
   // The longest a pass may begin before its picture's refresh: what it takes, a late wake-up,
-  // the driver's present, and the pacer's margin of 2 ms.
+  // the driver's present, and the pacer's smallest margin.
   Duration longestLead;
 };
 
@@ -101,28 +104,28 @@ TEST_P(EveryMachine, PassesBeginJustInTimeForTheirRefresh) {
 INSTANTIATE_TEST_SUITE_P(
     FrameDelay, EveryMachine,
     ::testing::Values(
-        Machine{.name = "QuickPassesAt60Hz", .longestLead = Work + 2ms + QuickPresent},
+        Machine{.name = "QuickPassesAt60Hz", .longestLead = Work + Margin + QuickPresent},
         Machine{.name = "QuickPassesWithoutADriverThatWaits",
                 .driverWaits = false,
-                .longestLead = Work + 2ms},
+                .longestLead = Work + Margin},
         Machine{.name = "SlowPasses",
                 .work = [](int pass) { return 8ms + (pass * 7 % 6) * 1ms; },
-                .longestLead = 13ms + 2ms + QuickPresent},
+                .longestLead = 13ms + Margin + QuickPresent},
         Machine{.name = "SleepsThatOversleep",
                 .oversleep = [](int sleep) { return sleep % 3 ? 500us : 1ms; },
-                .longestLead = Work + 1ms + 2ms + QuickPresent},
+                .longestLead = Work + 1ms + Margin + QuickPresent},
         Machine{.name = "PresentsThatReturnLate",
                 .returnsLate = [](int pass) { return pass % 7 ? 0ms : 3ms; },
-                .longestLead = Work + 2ms + QuickPresent},
-        Machine{.name = "At144Hz", .rate = 144, .longestLead = Work + 2ms + QuickPresent},
+                .longestLead = Work + Margin + QuickPresent},
+        Machine{.name = "At144Hz", .rate = 144, .longestLead = Work + Margin + QuickPresent},
         Machine{.name = "At144HzWithoutADriverThatWaits",
                 .rate = 144,
                 .driverWaits = false,
-                .longestLead = Work + 2ms},
+                .longestLead = Work + Margin},
         Machine{.name = "At144HzWithPassesLongerThanARefresh",
                 .rate = 144,
                 .work = [](int) { return 9ms; },
-                .longestLead = 9ms + 2ms + QuickPresent}),
+                .longestLead = 9ms + Margin + QuickPresent}),
     [](const auto& info) { return info.param.name; });
 
 // A pass that suddenly takes longer than any before it misses its refresh. From then on the
@@ -144,7 +147,7 @@ TEST(FrameDelay, AfterAMissedRefreshThePassesGetRoomAndLaterGiveItBack) {
     EXPECT_EQ(MissedRefreshes(shown, kSlowFrom - 1, kSlowFrom, Period), 1) << driver;
     EXPECT_EQ(MissedRefreshes(shown, kSlowFrom + 1, last, Period), 0) << driver;
     // Room at once: the quick passes just after the slow ones begin more than 7 ms ahead.
-    EXPECT_GE(shown.leads[kSlowTo + 1], 7ms + 2ms) << driver;
+    EXPECT_GE(shown.leads[kSlowTo + 1], 7ms + Margin) << driver;
     // Given back: twenty seconds later the passes begin within a quarter of a millisecond as
     // late as before the slow ones.
     EXPECT_LE(LongestLead(shown, last - 60, last),
