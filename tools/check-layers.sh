@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails, naming the lines, where a file reaches past its layer (README, "How the code is laid
-# out"):
+# Fails, naming the lines, where a file reaches past its layer (docs/architecture.md, "Where
+# things are"):
 #   - game/ sees the platform through platform/platform.h alone, and never SDL;
 #   - platform/core/ includes nothing of the platform but itself and the seam, and never SDL
 #     (its target is built without SDL's headers, so the compiler says so too);

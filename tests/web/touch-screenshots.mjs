@@ -1,4 +1,4 @@
-// Takes the README's screenshots of the page on a phone held upright and sideways and on a
+// Takes docs/browser.md's screenshots of the page on a phone held upright and sideways and on a
 // tablet, as a player sees them: a finger on Right and one on Fire for a while, so that the
 // player has moved, shots fly and both controls show held.
 //   node tests/web/touch-screenshots.mjs [folder]     (default docs/; after ./web.sh)
