@@ -5,6 +5,8 @@
 // centre moves nothing.
 #include "platform/core/pad_keys.h"
 
+#include "game/types.h"
+
 namespace platform {
 namespace {
 
@@ -13,9 +15,9 @@ struct ButtonKey {
   KeyCode key;
 };
 constexpr ButtonKey kButtonKeys[] = {
-    {PadButton::DpadUp, kKeyUp},     {PadButton::DpadDown, kKeyDown},
-    {PadButton::DpadLeft, kKeyLeft}, {PadButton::DpadRight, kKeyRight},
-    {PadButton::South, kKeySpace},   {PadButton::Back, kKeyEscape},
+    {PadButton::DpadUp, KeyArrowUp},     {PadButton::DpadDown, KeyArrowDown},
+    {PadButton::DpadLeft, KeyArrowLeft}, {PadButton::DpadRight, KeyArrowRight},
+    {PadButton::South, KeySpace},        {PadButton::Back, KeyEscape},
 };
 
 constexpr int kDeadZone = 32768 / 4;
@@ -26,10 +28,10 @@ struct StickKey {
   int sign;  // the direction along the axis: +1 right or down, -1 left or up
   KeyCode key;
 };
-constexpr StickKey kStickKeys[] = {{Axis::X, +1, kKeyRight},
-                                   {Axis::X, -1, kKeyLeft},
-                                   {Axis::Y, +1, kKeyDown},
-                                   {Axis::Y, -1, kKeyUp}};
+constexpr StickKey kStickKeys[] = {{Axis::X, +1, KeyArrowRight},
+                                   {Axis::X, -1, KeyArrowLeft},
+                                   {Axis::Y, +1, KeyArrowDown},
+                                   {Axis::Y, -1, KeyArrowUp}};
 
 bool StickHolds(const PadState& pad, const StickKey& direction) {
   const int value = direction.axis == Axis::X ? pad.stickX : pad.stickY;
@@ -38,12 +40,11 @@ bool StickHolds(const PadState& pad, const StickKey& direction) {
 
 }  // namespace
 
-bool PadHoldsKey(const PadState& pad, KeyCode key) {
+void AddKeysHeldByPad(const PadState& pad, KeySnapshot& snapshot) {
   for (const ButtonKey& mapped : kButtonKeys)
-    if (mapped.key == key && pad.held[static_cast<std::size_t>(mapped.button)]) return true;
+    if (pad.held[static_cast<std::size_t>(mapped.button)]) snapshot.Hold(mapped.key);
   for (const StickKey& direction : kStickKeys)
-    if (direction.key == key && StickHolds(pad, direction)) return true;
-  return false;
+    if (StickHolds(pad, direction)) snapshot.Hold(direction.key);
 }
 
 }  // namespace platform

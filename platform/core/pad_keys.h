@@ -1,12 +1,12 @@
 #pragma once
-// What a game pad stands in for: the same six keys as the keyboard. SDL's game-controller layout
-// names the buttons alike on every pad SDL knows, so one table serves them all. This part sees
-// no SDL: the caller reads each pad into a PadState.
+// What a game pad stands in for: the same six keys as the keyboard, by the game's own key codes.
+// SDL's game-controller layout names the buttons alike on every pad SDL knows, so one table
+// serves them all. This part sees no SDL: the caller reads each pad into a PadState.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "platform/core/key_snapshot.h"
 
 namespace platform {
 
@@ -31,17 +31,8 @@ struct PadState {
   void Hold(PadButton button) { held[static_cast<std::size_t>(button)] = true; }
 };
 
-// The keys a pad can hold, by their PC scan codes: the four arrows, Space and Escape.
-inline constexpr KeyCode kKeyEscape = 1;
-inline constexpr KeyCode kKeySpace = 57;
-inline constexpr KeyCode kKeyUp = 200;
-inline constexpr KeyCode kKeyLeft = 203;
-inline constexpr KeyCode kKeyRight = 205;
-inline constexpr KeyCode kKeyDown = 208;
-inline constexpr std::array<KeyCode, 6> kPadKeys = {kKeyUp,    kKeyDown,  kKeyLeft,
-                                                    kKeyRight, kKeySpace, kKeyEscape};
-
-// True when the pad holds the key, by a button or by its stick pushed past the dead zone.
-bool PadHoldsKey(const PadState& pad, KeyCode key);
+// Marks in the snapshot the keys the pad holds, by a button or by its stick pushed past the
+// dead zone: the four arrows, Space and Escape, nothing else.
+void AddKeysHeldByPad(const PadState& pad, KeySnapshot& snapshot);
 
 }  // namespace platform

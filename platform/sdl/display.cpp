@@ -2,7 +2,8 @@
 // the port opens (port.h): on the desktop a full-screen window with vsync, in a browser the
 // page's canvas, in the tests a surface in memory. Sprites and glyphs are textures made once, so
 // a frame is a clear and a few dozen copies. Flip handles the window's events, acts on a stop
-// signal, and has the port present the picture and keep the pace. Without the input focus
+// signal, and has the port present the picture and keep the pace; where the port had to make its
+// renderer anew meanwhile, the textures are built on the new one. Without the input focus
 // nothing is drawn or presented, yet each pass still takes a beat.
 #include <SDL.h>
 
@@ -48,10 +49,18 @@ void HandleEvent(const SDL_Event& event) {
   }
 }
 
+// The old renderer is gone, and its textures with it.
+void DrawOnRendererMadeAnew(SDL_Renderer* renderer) {
+  ForgetSpriteTextures();
+  ForgetFontTexture();
+  display.renderer = renderer;
+  BuildSpriteTextures();
+  BuildFontTexture();
+}
+
 }  // namespace
 
 SDL_Renderer* CurrentRenderer() { return display.renderer; }
-void UseRenderer(SDL_Renderer* renderer) { display.renderer = renderer; }
 int ScreenWidth() { return display.width; }
 int ScreenHeight() { return display.height; }
 bool DisplayHasFocus() { return display.focused; }
@@ -82,11 +91,10 @@ void Flip() {
   const bool pictureDrawn = display.focused;
   HandlePendingEvents();
   EndOnStopSignal();
-  if (!pictureDrawn || !display.focused || !display.renderer) {
-    port::KeepTheBeat();
-    return;
-  }
-  port::PresentAndWait();
+  const port::PassEnd end = pictureDrawn && display.focused && display.renderer
+                                ? port::PresentAndWait()
+                                : port::KeepTheBeat();
+  if (end.rendererMadeAnew) DrawOnRendererMadeAnew(end.newRenderer);
 }
 
 void ClearBackBuffer(Colour colour) {

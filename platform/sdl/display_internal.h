@@ -24,14 +24,13 @@ bool DisplayHasFocus();
 void HandlePendingEvents();
 
 // Textures belong to the renderer: they are built when the display opens, and again whenever
-// the renderer has to be made anew because its device was lost.
+// the renderer lost them. A renderer whose device was reset keeps the textures' handles, which
+// each build frees first; a renderer that the port made anew (port.h) took them with the old
+// one, and they are only forgotten.
 void BuildSpriteTextures();
 void BuildFontTexture();
-// Before a renderer is destroyed while the game goes on: its textures go first.
-void FreeSpriteTextures();
-
-// The renderer to draw with from now on, where a port had to make its renderer anew.
-void UseRenderer(SDL_Renderer* renderer);
+void ForgetSpriteTextures();
+void ForgetFontTexture();
 
 // The close-down of each service, in start_and_close.cpp's order: each frees what it made.
 void FreeFontTexture();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/core/pad_keys.h"
-#include "platform/sdl/key_table.h"
 
 namespace platform {
 namespace {
@@ -78,11 +77,7 @@ void HandleGamePadDevice(const SDL_ControllerDeviceEvent& device) {
 void AddKeysHeldByGamePads(KeySnapshot& snapshot) {
   // SDL reads the pads when it pumps events; the last pump may lie a refresh back.
   if (!pads.empty()) SDL_GameControllerUpdate();
-  for (SDL_GameController* pad : pads) {
-    const PadState state = ReadPad(pad);
-    for (KeyCode key : kPadKeys)
-      if (PadHoldsKey(state, key)) snapshot[ScancodeOf(key)] = 1;
-  }
+  for (SDL_GameController* pad : pads) AddKeysHeldByPad(ReadPad(pad), snapshot);
 }
 
 void CloseGamePads() {

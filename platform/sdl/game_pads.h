@@ -3,11 +3,9 @@
 // plugged in, at start-up as later, closed when pulled out, and read at each keyboard snapshot.
 #include <SDL.h>
 
-#include <array>
+#include "platform/core/key_snapshot.h"
 
 namespace platform {
-
-using KeySnapshot = std::array<Uint8, SDL_NUM_SCANCODES>;
 
 void StartGamePads();
 // For the display's event loop: a pad plugged in or pulled out.

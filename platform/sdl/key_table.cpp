@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/key_snapshot.h"
+
 namespace platform {
 namespace {
 
@@ -59,13 +61,13 @@ constexpr std::pair<KeyCode, SDL_Scancode> kKeys[] = {
 };
 // clang-format on
 
-constexpr std::array<SDL_Scancode, 256> BuildTable() {
-  std::array<SDL_Scancode, 256> table{};  // SDL_SCANCODE_UNKNOWN is 0
+constexpr std::array<SDL_Scancode, kKeyCodeCount> BuildTable() {
+  std::array<SDL_Scancode, kKeyCodeCount> table{};  // SDL_SCANCODE_UNKNOWN is 0
   for (const auto& [key, scancode] : kKeys) table[key] = scancode;
   return table;
 }
 
-constexpr std::array<SDL_Scancode, 256> kScancodes = BuildTable();
+constexpr std::array<SDL_Scancode, kKeyCodeCount> kScancodes = BuildTable();
 
 }  // namespace
 

@@ -1,11 +1,14 @@
-// The keyboard. A snapshot copies the keys held, as the port reads them (SDL's key state, which
-// SDL keeps from the window's events), once per pass, and key tests answer from the copy through
-// the scan-code table. SDL reads the keyboard only through the game's own window, so other
-// programs keep it; without the focus every key reads as released. Game pads stand in for the
-// same keys inside the snapshot (game_pads.cpp): a key is down when the keyboard or any pad holds
-// it.
+// The keyboard. Once per pass a snapshot reads the keys held, as the port reads them (SDL's key
+// state, which SDL keeps from the window's events), and notes them by the game's key codes
+// through the scan-code table; game pads mark the same keys in it (game_pads.cpp). A key test
+// then answers from the snapshot alone: a key is down when the keyboard or any pad held it. SDL
+// reads the keyboard only through the game's own window, so other programs keep it; without the
+// focus every key reads as released.
 #include <SDL.h>
 
+#include <array>
+
+#include "platform/core/key_snapshot.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_internal.h"
 #include "platform/sdl/game_pads.h"
@@ -15,27 +18,31 @@
 namespace platform {
 namespace {
 
-KeySnapshot snapshot{};
+KeySnapshot snapshot;
+
+void AddKeysHeldOnKeyboard() {
+  std::array<Uint8, SDL_NUM_SCANCODES> held{};
+  port::ReadHeldKeys(held);
+  for (KeyCode key = 0; key < kKeyCodeCount; ++key) {
+    const SDL_Scancode scancode = ScancodeOf(key);
+    if (scancode != SDL_SCANCODE_UNKNOWN && held[scancode]) snapshot.Hold(key);
+  }
+}
 
 }  // namespace
 
 void StartKeyboardService() {
-  snapshot.fill(0);
+  snapshot.ReleaseAll();
   StartGamePads();
 }
 
 void TakeKeyboardSnapshot() {
-  if (!DisplayHasFocus()) {
-    snapshot.fill(0);
-    return;
-  }
-  port::ReadHeldKeys(snapshot);
+  snapshot.ReleaseAll();
+  if (!DisplayHasFocus()) return;
+  AddKeysHeldOnKeyboard();
   AddKeysHeldByGamePads(snapshot);
 }
 
-bool KeyDown(KeyCode key) {
-  const SDL_Scancode scancode = ScancodeOf(key);
-  return scancode != SDL_SCANCODE_UNKNOWN && snapshot[scancode] != 0;
-}
+bool KeyDown(KeyCode key) { return snapshot.Held(key); }
 
 }  // namespace platform

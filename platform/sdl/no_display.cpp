@@ -1,4 +1,4 @@
-#include "platform/sdl/no_display.h"
+#include "platform/sdl/port.h"
 
 #include <SDL.h>
 

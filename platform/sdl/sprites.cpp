@@ -74,13 +74,6 @@ SDL_Surface* AsRgb888(SDL_Surface* read) {
 
 }  // namespace
 
-void FreeSpriteTextures() {
-  for (Sprite& sprite : sprites) {
-    SDL_DestroyTexture(sprite.texture);
-    sprite.texture = nullptr;
-  }
-}
-
 void LoadSprite(int number, const char* path) {
   Sprite* sprite = SpriteAt(number);
   if (!sprite) return;
@@ -127,11 +120,15 @@ void BuildSpriteTextures() {
   for (Sprite& sprite : sprites) BuildTexture(sprite);
 }
 
+void ForgetSpriteTextures() {
+  for (Sprite& sprite : sprites) sprite.texture = nullptr;
+}
+
 void FreeSprites() {
-  FreeSpriteTextures();
   for (Sprite& sprite : sprites) {
+    SDL_DestroyTexture(sprite.texture);
     SDL_FreeSurface(sprite.image);
-    sprite.image = nullptr;
+    sprite = Sprite{};
   }
 }
 

@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "platform/sdl/display_internal.h"
 #include "platform/sdl/game_pads.h"
-#include "platform/sdl/no_display.h"
 #include "platform/sdl/port.h"
 
 namespace platform {

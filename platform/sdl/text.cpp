@@ -50,6 +50,8 @@ void FreeFontTexture() {
   fontTexture = nullptr;
 }
 
+void ForgetFontTexture() { fontTexture = nullptr; }
+
 // The renderer needs no lock around text, and text always shows its glyphs alone; the bracket
 // and the background setting are kept because the game's frame is written in their terms.
 void BeginDrawing() {}

@@ -132,6 +132,29 @@ TEST_F(GameTest, SpritesAreMadeAgainWhenTheRenderersDeviceWasLost) {
   EXPECT_GT(FindColour(BackBuffer(), Magenta).count, 0);  // and the font
 }
 
+// A port that made its renderer anew destroyed every texture on the old one: the display must
+// let go of them without freeing them again, and draw the next picture as before on the new one,
+// whether the news came with a present or with a beat that had nothing to show.
+TEST_F(GameTest, APictureIsDrawnWholeOnARendererThePortMadeAnew) {
+  for (const bool focused : {true, false}) {
+    SCOPED_TRACE(focused ? "made anew at a present" : "made anew at a beat without the focus");
+    Restart();
+    WithoutMonsters();
+    AddMonster(300, 300, 0, 0, 0);
+    RunPasses(1);
+    const platform::testing::Picture before = BackBuffer();
+    ASSERT_EQ(FindColour(before, PlayerColour).count, 8 * 6 - 2);
+    if (!focused) Send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    RunPasses(1);
+    platform::testing::MakeRendererAnewAtNextFlip();
+    RunPasses(1);
+    // A pass that gets the focus back draws nothing yet; the one after it does.
+    if (!focused) Send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+    RunPasses(focused ? 1 : 2);
+    EXPECT_EQ(BackBuffer().pixels, before.pixels);
+  }
+}
+
 TEST(GameRun, EscapeHeldFromTheStartRunsOnePassAndShowsOnlyTheBlackPicture) {
   SpriteFolder sprites;
   platform::testing::HoldKeys({SDL_SCANCODE_ESCAPE});

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "game/types.h"
+
 using platform::ScancodeOf;
 
 namespace {
@@ -16,8 +18,9 @@ struct KeyCase {
 
 TEST(KeyTable, TheGamesKeysHaveTheirPcScanCodes) {
   const KeyCase cases[] = {
-      {1, SDL_SCANCODE_ESCAPE}, {57, SDL_SCANCODE_SPACE},  {200, SDL_SCANCODE_UP},
-      {203, SDL_SCANCODE_LEFT}, {205, SDL_SCANCODE_RIGHT}, {208, SDL_SCANCODE_DOWN},
+      {KeyEscape, SDL_SCANCODE_ESCAPE},    {KeySpace, SDL_SCANCODE_SPACE},
+      {KeyArrowUp, SDL_SCANCODE_UP},       {KeyArrowLeft, SDL_SCANCODE_LEFT},
+      {KeyArrowRight, SDL_SCANCODE_RIGHT}, {KeyArrowDown, SDL_SCANCODE_DOWN},
   };
   for (const KeyCase& c : cases) EXPECT_EQ(ScancodeOf(c.code), c.scancode) << c.code;
 }

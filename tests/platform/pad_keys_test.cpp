@@ -7,20 +7,25 @@
 
 #include <set>
 
+#include "game/types.h"
+
 namespace {
 
-using platform::KeyCode;
 using platform::PadButton;
 using platform::PadState;
 
+// Every key code the snapshot can hold, looked at after the pad marked its keys.
 std::set<KeyCode> KeysHeld(const PadState& pad) {
+  platform::KeySnapshot snapshot;
+  platform::AddKeysHeldByPad(pad, snapshot);
   std::set<KeyCode> held;
-  for (KeyCode key : platform::kPadKeys)
-    if (platform::PadHoldsKey(pad, key)) held.insert(key);
+  for (KeyCode key = 0; key < platform::kKeyCodeCount; ++key)
+    if (snapshot.Held(key)) held.insert(key);
   return held;
 }
 
-constexpr KeyCode Up = 200, Left = 203, Right = 205, Down = 208, Space = 57, Escape = 1;
+constexpr KeyCode Up = KeyArrowUp, Left = KeyArrowLeft, Right = KeyArrowRight, Down = KeyArrowDown,
+                  Space = KeySpace, Escape = KeyEscape;
 
 TEST(PadKeys, EachMappedButtonHoldsItsOwnKeyAlone) {
   const struct {
@@ -43,8 +48,8 @@ TEST(PadKeys, AnUntouchedPadHoldsNothingAndKeysBeyondTheSixAreNeverHeld) {
   everything.held.fill(true);
   everything.stickX = 32767;
   everything.stickY = 32767;
-  for (KeyCode other : {0, 28, 72, 77, 80, 75, 128 + 0x1C, 255})  // Enter, the keypad's arrows
-    EXPECT_FALSE(platform::PadHoldsKey(everything, other)) << other;
+  // Not Enter, nor the keypad's arrows (72, 75, 77, 80), which share the arrows' second byte.
+  EXPECT_EQ(KeysHeld(everything), (std::set<KeyCode>{Up, Down, Left, Right, Space, Escape}));
 }
 
 TEST(PadKeys, TheStickHoldsAnArrowOnlyPastAQuarterOfItsTravel) {

@@ -16,6 +16,7 @@ SDL_Renderer* renderer = nullptr;
 SDL_Surface* backBuffer = nullptr;
 SDL_Surface* frontBuffer = nullptr;  // kept after CloseDown for the tests to read
 int presentedFrames = 0;
+bool remakeRenderer = false;
 
 SDL_Surface* MakeBuffer(int width, int height) {
   return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -39,6 +40,16 @@ testing::Picture ReadSurface(SDL_Surface* surface) {
   return picture;
 }
 
+// As a port whose drawing context was lost and given back: the old renderer goes, with every
+// texture made on it, and the adapter hears of the new one.
+port::PassEnd EndPass() {
+  if (!remakeRenderer) return {};
+  remakeRenderer = false;
+  SDL_DestroyRenderer(renderer);
+  renderer = SDL_CreateSoftwareRenderer(backBuffer);
+  return {.rendererMadeAnew = true, .newRenderer = renderer};
+}
+
 }  // namespace
 
 namespace port {
@@ -53,6 +64,7 @@ SDL_Renderer* OpenScreen(int width, int height, const char* /*title*/) {
   frontBuffer = MakeBuffer(width, height);
   renderer = SDL_CreateSoftwareRenderer(backBuffer);
   presentedFrames = 0;
+  remakeRenderer = false;
   return renderer;
 }
 
@@ -63,12 +75,13 @@ void PresentNow() {
   SDL_BlitSurface(backBuffer, nullptr, frontBuffer, nullptr);
 }
 
-void PresentAndWait() {
+PassEnd PresentAndWait() {
   PresentNow();
   ++presentedFrames;
+  return EndPass();
 }
 
-void KeepTheBeat() {}
+PassEnd KeepTheBeat() { return EndPass(); }
 
 void CloseScreen() {
   if (renderer) SDL_DestroyRenderer(renderer);
@@ -82,6 +95,8 @@ void CloseScreen() {
 namespace testing {
 
 int PresentedFrames() { return presentedFrames; }
+
+void MakeRendererAnewAtNextFlip() { remakeRenderer = true; }
 
 Picture BackBuffer() {
   if (renderer) SDL_RenderFlush(renderer);

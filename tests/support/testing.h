@@ -31,4 +31,8 @@ Picture BackBuffer();   // what has been drawn since the last flip
 Picture FrontBuffer();  // what the last flip presented; stays readable after CloseDown
 int PresentedFrames();  // flips that presented a picture since the display opened
 
+// At the next flip the display makes its renderer anew, as a port does whose drawing context
+// was lost and given back empty: every texture on the old one goes with it.
+void MakeRendererAnewAtNextFlip();
+
 }  // namespace platform::testing

@@ -14,14 +14,12 @@
 // A browser may take the canvas's WebGL context away (phones do it to pages in the background)
 // and give it back empty: SDL's renderer draws on into nothing meanwhile, paced as ever, and
 // SDL does not notice the return. The page asks for the context back and notes its return; the
-// next flip then makes a new renderer, and the display builds the textures on it anew.
+// next flip then makes a new renderer, and tells the display, which builds its textures on it.
 #include <SDL.h>
 #include <emscripten.h>
 
-#include "platform/sdl/display_internal.h"
-#include "platform/sdl/no_display.h"
+#include "platform/ports/window_screen.h"
 #include "platform/sdl/port.h"
-#include "platform/sdl/window_screen.h"
 
 namespace platform::port {
 namespace {
@@ -76,17 +74,10 @@ void FollowTheCanvasFactor() {
   FitPictureToWindow(screen, false);
 }
 
-// The textures go before the renderer: destroying it frees them behind their owners' backs. The
-// queued reset is what a lost Direct3D device sends: the display builds the textures again.
-void RemakeRendererIfContextCameBack() {
-  if (!screen.renderer || !TakeCanvasContextCameBack()) return;
-  FreeFontTexture();
-  FreeSpriteTextures();
+PassEnd RemakeRendererIfContextCameBack() {
+  if (!screen.renderer || !TakeCanvasContextCameBack()) return {};
   RemakeRenderer(screen);
-  UseRenderer(screen.renderer);
-  SDL_Event reset{};
-  reset.type = SDL_RENDER_DEVICE_RESET;
-  SDL_PushEvent(&reset);
+  return {.rendererMadeAnew = true, .newRenderer = screen.renderer};
 }
 
 }  // namespace
@@ -107,15 +98,13 @@ void PresentNow() { PresentWindowScreen(screen); }
 
 // The browser's animation frames are the beat: nothing to wait for. Nor anything to show: the
 // picture went to the page at the end of the frame whose pass drew it (browser_main.cpp).
-void PresentAndWait() {
-  RemakeRendererIfContextCameBack();
+PassEnd PresentAndWait() {
+  const PassEnd end = RemakeRendererIfContextCameBack();
   FollowTheCanvasFactor();
+  return end;
 }
 
-void KeepTheBeat() {
-  RemakeRendererIfContextCameBack();
-  FollowTheCanvasFactor();
-}
+PassEnd KeepTheBeat() { return PresentAndWait(); }
 
 void CloseScreen() { CloseWindowScreen(screen); }
 

@@ -1,7 +1,7 @@
 // The desktop's port (Linux and Windows): the game's full-screen window. Where the display
 // offers a mode of the game's size the window switches to it, exclusive full screen, at 60 Hz
 // where it can; elsewhere the window covers the desktop and the picture is scaled to it, aspect
-// kept, black bars beside it (sdl/window_screen.h). The flip waits for the refresh its picture
+// kept, black bars beside it (ports/window_screen.h). The flip waits for the refresh its picture
 // belongs on and presents: the 800 × 600 mode's 60 Hz beat on a display of any rate
 // (core/flip_pacing.h). Then it waits again, until the next pass can just make the next
 // refresh, so that the keys it reads are as fresh as the machine allows.
@@ -13,9 +13,8 @@
 
 #include "platform/core/flip_pacing.h"
 #include "platform/ports/desktop/system_keys.h"
-#include "platform/sdl/no_display.h"
+#include "platform/ports/window_screen.h"
 #include "platform/sdl/port.h"
-#include "platform/sdl/window_screen.h"
 
 namespace platform::port {
 namespace {
@@ -91,7 +90,8 @@ void RefitScreen(bool texturesLost) { FitPictureToWindow(screen, texturesLost); 
 
 void PresentNow() { PresentWindowScreen(screen); }
 
-void PresentAndWait() {
+// A window's renderer is made once: a Direct3D device that SDL resets keeps its renderer.
+PassEnd PresentAndWait() {
   FinishPicture(screen);
   std::this_thread::sleep_for(pacer->WaitBeforePresent(FlipPacer::Clock::now()));
   const auto began = FlipPacer::Clock::now();
@@ -99,10 +99,12 @@ void PresentAndWait() {
   pacer->Presented(began, FlipPacer::Clock::now());
   StartNextPicture(screen);
   std::this_thread::sleep_for(pacer->WaitBeforePass(FlipPacer::Clock::now()));
+  return {};
 }
 
-void KeepTheBeat() {
+PassEnd KeepTheBeat() {
   if (pacer) std::this_thread::sleep_for(pacer->WaitForNextBeat(FlipPacer::Clock::now()));
+  return {};
 }
 
 void CloseScreen() {

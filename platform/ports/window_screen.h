@@ -42,8 +42,8 @@ void StartNextPicture(WindowScreen& screen);
 void PresentWindowScreen(WindowScreen& screen);
 
 // Makes the screen's renderer anew for a window whose drawing context was lost and given back
-// empty; the picture is fitted to it with the textures (SDL_RENDER_DEVICE_RESET). The old
-// renderer's textures must be freed first.
+// empty, and fits the picture to it. The old renderer goes, and every texture made on it; where
+// no new one can be made, the renderer is null from then on.
 void RemakeRenderer(WindowScreen& screen);
 
 }  // namespace platform

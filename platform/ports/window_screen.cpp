@@ -1,7 +1,6 @@
-#include "platform/sdl/window_screen.h"
+#include "platform/ports/window_screen.h"
 
-#include "platform/sdl/display_internal.h"
-#include "platform/sdl/no_display.h"
+#include "platform/sdl/port.h"
 
 namespace platform {
 namespace {
@@ -59,7 +58,8 @@ void FinishPicture(WindowScreen& screen) {
   SDL_SetRenderTarget(screen.renderer, nullptr);
   SDL_SetRenderDrawColor(screen.renderer, 0, 0, 0, 255);
   SDL_RenderClear(screen.renderer);
-  const SDL_Rect onScreen = ToSdlRect(screen.fit.onScreen);
+  const PixelRect& shown = screen.fit.onScreen;
+  const SDL_Rect onScreen{shown.x, shown.y, shown.w, shown.h};
   SDL_RenderCopy(screen.renderer, screen.enlarged, nullptr, &onScreen);
 }
 
@@ -94,6 +94,7 @@ void RemakeRenderer(WindowScreen& screen) {
   SDL_DestroyRenderer(screen.renderer);  // and the enlarged picture with it
   screen.enlarged = nullptr;
   screen.renderer = OpenRenderer(screen.window);
+  if (screen.renderer) FitPictureToWindow(screen, false);
 }
 
 void CloseWindowScreen(WindowScreen& screen) {
