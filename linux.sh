@@ -35,9 +35,10 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     $sudo dpkg --add-architecture arm64
 fi
 # dpkg-dev and file for cpack's dpkg-shlibdeps; GoogleTest's sources, which the cross compiler
-# builds for the arm64 unit tests; qemu-user for those and for the arm64 build's icon maker.
+# builds for the arm64 unit tests; qemu-user for those and for the arm64 build's icon maker,
+# which writes its PNGs with libpng (each architecture's libpng-dev).
 tools/install-packages.sh cmake make g++ libsdl2-dev dpkg-dev file googletest \
-    crossbuild-essential-arm64 libsdl2-dev:arm64 qemu-user-static
+    libpng-dev crossbuild-essential-arm64 libsdl2-dev:arm64 libpng-dev:arm64 qemu-user-static
 if $run_tests; then
     tools/install-packages.sh lintian appstream desktop-file-utils man-db
 fi
