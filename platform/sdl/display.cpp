@@ -29,6 +29,12 @@ void ComeBackToForeground(SDL_Window* window) {
   if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(window);
 }
 
+// The sprites' and the font's textures, on the current renderer.
+void BuildTextures() {
+  BuildSpriteTextures();
+  BuildFontTexture();
+}
+
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_WINDOWEVENT:
@@ -41,8 +47,7 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED: HandleGamePadDevice(event.cdevice); break;
     case SDL_RENDER_DEVICE_RESET:  // each build lets go of the lost texture first
       port::RefitScreen(true);
-      BuildSpriteTextures();
-      BuildFontTexture();
+      BuildTextures();
       break;
     default:  // quit requests and mouse clicks are not the game's business
       break;
@@ -54,8 +59,7 @@ void DrawOnRendererMadeAnew(SDL_Renderer* renderer) {
   ForgetSpriteTextures();
   ForgetFontTexture();
   display.renderer = renderer;
-  BuildSpriteTextures();
-  BuildFontTexture();
+  BuildTextures();
 }
 
 }  // namespace
@@ -81,8 +85,7 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
   SDL_RenderClear(display.renderer);
   port::PresentNow();
   SDL_RenderClear(display.renderer);
-  BuildSpriteTextures();
-  BuildFontTexture();
+  BuildTextures();
 }
 
 void Flip() {
