@@ -15,7 +15,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 
 bool EnlargedFits(const WindowScreen& screen) {
   int width = 0, height = 0;
-  return screen.enlarged && screen.fit.smooth && screen.sharpBilinear &&
+  return screen.enlarged && screen.fit.smooth &&
          SDL_QueryTexture(screen.enlarged, nullptr, nullptr, &width, &height) == 0 &&
          width == screen.width * screen.fit.wholeFactor &&
          height == screen.height * screen.fit.wholeFactor;
@@ -38,7 +38,7 @@ void FitPictureToWindow(WindowScreen& screen, bool texturesLost) {
     screen.enlarged = nullptr;  // gone with the renderer's other textures
   else if (!EnlargedFits(screen))
     FreeEnlarged(screen);
-  if (screen.fit.smooth && screen.sharpBilinear && !screen.enlarged)
+  if (screen.fit.smooth && !screen.enlarged)
     screen.enlarged = SDL_CreateTexture(
         renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
         screen.width * screen.fit.wholeFactor, screen.height * screen.fit.wholeFactor);
@@ -88,13 +88,6 @@ void OpenWindowScreen(WindowScreen& screen, WindowOpener openWindow, int width, 
   screen.height = height;
   FitPictureToWindow(screen, false);
   SDL_ShowCursor(SDL_DISABLE);
-}
-
-void RemakeRenderer(WindowScreen& screen) {
-  SDL_DestroyRenderer(screen.renderer);  // and the enlarged picture with it
-  screen.enlarged = nullptr;
-  screen.renderer = OpenRenderer(screen.window);
-  if (screen.renderer) FitPictureToWindow(screen, false);
 }
 
 void CloseWindowScreen(WindowScreen& screen) {

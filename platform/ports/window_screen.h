@@ -1,5 +1,5 @@
 #pragma once
-// What the ports that show a real window share (the desktop's window, the browser's canvas): the
+// What the ports that show a real window share (the desktop's window): the
 // video driver must show a picture; the renderer has vsync where it can; the mouse cursor is
 // hidden over it. The close-down undoes all of it.
 // The game's picture is scaled to the window as far as it goes with its aspect kept, centred,
@@ -19,7 +19,6 @@ struct WindowScreen {
   int width = 0, height = 0;        // the game's picture
   SDL_Texture* enlarged = nullptr;  // the picture at a whole factor, when that is not the scale
   PictureFit fit{};
-  bool sharpBilinear = true;  // at a scale that is not whole; else nearest neighbour alone
 };
 
 using WindowOpener = SDL_Window* (*)(int width, int height, const char* title);
@@ -40,10 +39,5 @@ void FinishPicture(WindowScreen& screen);
 void StartNextPicture(WindowScreen& screen);
 // The three at once: the picture shown without waiting for anything.
 void PresentWindowScreen(WindowScreen& screen);
-
-// Makes the screen's renderer anew for a window whose drawing context was lost and given back
-// empty, and fits the picture to it. The old renderer goes, and every texture made on it; where
-// no new one can be made, the renderer is null from then on.
-void RemakeRenderer(WindowScreen& screen);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 // player is a sprite of a colour found nowhere else, at the game's row 2), so the callback that
 // drew the moved player, the game's pass, is the one that saw the key. A frame whose callback
 // drew nothing ran no pass (the page keeps a 60 Hz beat, and skips a beat a busy machine
-// missed). Results in window.keyToFrame: per press { eventMs, framesAfter (1: the first frame
+// missed): a pass hands the canvas what changed, and the six monsters move at every pass. Results in window.keyToFrame: per press { eventMs, framesAfter (1: the first frame
 // after the event), passesAfter (1: the first frame after it that ran a pass), shownMs (the end
 // of the pass that drew it) }; window.playerColumn: where the player shows now.
 'use strict';
@@ -33,8 +33,6 @@
       };
     }
   };
-  countDraws(window.WebGLRenderingContext?.prototype, ['drawArrays', 'drawElements']);
-  countDraws(window.WebGL2RenderingContext?.prototype, ['drawArrays', 'drawElements']);
   countDraws(window.CanvasRenderingContext2D?.prototype, ['putImageData']);
 
   const directions = { ArrowRight: 1, ArrowLeft: -1 };

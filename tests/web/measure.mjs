@@ -24,22 +24,16 @@ const networks = {
   'loopback': null,
 };
 
-// Notes in the page when the game first clears its picture to the playfield's navy: the
-// WebGL calls of that pass are drawn on the screen at the end of the same animation frame.
+// Notes in the page when the game's picture first reaches the canvas with the playfield's navy
+// in it: it shows at the end of that animation frame.
 function noteFirstPicture() {
-  const getContext = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (...args) {
-    const context = getContext.apply(this, args);
-    if (context && typeof context.clearColor === 'function' && !context.firstPictureNoted) {
-      context.firstPictureNoted = true;
-      const clearColor = context.clearColor.bind(context);
-      context.clearColor = (r, g, b, a) => {
-        if (r === 0 && g === 0 && Math.abs(b - 128 / 255) < 0.01)
-          window.firstPictureMs ??= performance.now();
-        clearColor(r, g, b, a);
-      };
-    }
-    return context;
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+    const [, , x = 0, y = 0, w = image.width, h = image.height] = rest;
+    const i = ((y + (h >> 1)) * image.width + x + (w >> 1)) * 4;
+    if (image.data[i] === 0 && image.data[i + 1] === 0 && image.data[i + 2] === 128)
+      window.firstPictureMs ??= performance.now();
+    return putImageData.call(this, image, ...rest);
   };
 }
 

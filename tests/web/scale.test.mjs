@@ -1,6 +1,6 @@
 // The picture crisp at any scale, at the screen's own device pixels: where the scale from
 // 800 × 600 is not whole, every game pixel still covers as many device pixels as any other (the
-// scale, within a third of a pixel) and shows its own colour pure at its middle, which neither
+// scale, within a tenth of a pixel) and shows its own colour pure at its middle, which neither
 // nearest neighbour (columns a pixel wider than others) nor a canvas the browser stretches
 // (no pure middles, or columns of two widths) gives. The player sprite is made of columns one
 // pixel wide in two colours, and its row is read from a screenshot in device pixels.
@@ -82,15 +82,14 @@ describe('the picture at a scale that is not whole', () => {
     test(`on ${name}, every game pixel as wide as the scale and pure at its middle`, { skip },
       async (t) => {
         await withSprites(stripes, (folder) => withGame({ folder, viewport }, async (game) => {
-          // The picture enlarged by nearest neighbour to the next whole factor, which the
-          // browser reduces smoothly; the game follows a window sized after the page's start at
-          // its next pass.
-          const factor = Math.ceil(scale);
-          await game.waitUntil((width, height) => {
+          // The canvas holds the device pixels it is shown across; the game follows a window
+          // sized after the page's start at its next pass.
+          const [width, height] = [Math.round(800 * scale), Math.round(600 * scale)];
+          await game.waitUntil((w, h) => {
             const c = document.getElementById('canvas');
-            return c.width === width && c.height === height;
-          }, `the canvas holding the picture at ${factor} times`, 5000, 800 * factor,
-          600 * factor);
+            return c.width === w && c.height === h;
+          }, `the canvas at ${width} × ${height}, the device pixels it is shown across`, 5000,
+          width, height);
           await game.waitFrames(2);
           await game.waitForPicture((p) => p.is(p.width >> 1, p.height - 1, navy), 'navy');
           const { canvas, ratio } = await devicePicture(game);
@@ -105,7 +104,7 @@ describe('the picture at a scale that is not whole', () => {
               `${columns.map((c) => c.width.toFixed(2)).join(' ')}`);
             assert.equal(columns.length, 30, 'the sprite\'s inner columns');
             for (const { colour, width, middle, atMiddle } of columns) {
-              assert.ok(Math.abs(width - scale) <= 0.35,
+              assert.ok(Math.abs(width - scale) <= 0.1,
                 `the column at ${middle} is ${width.toFixed(2)} pixels wide, not ${scale}`);
               assert.deepEqual(atMiddle, colour, `the column at ${middle} is pure at its middle`);
             }

@@ -32,14 +32,14 @@ async function playerX(game) {
   return columns[0];
 }
 
-// Waits until the canvas holds the game's picture at the next whole factor at or above the device
-// pixels it is shown across, for the browser to reduce smoothly: the game follows the page's
-// layout, and a canvas the page resized without the game following would be stretched.
+// Waits until the canvas holds exactly the device pixels it is shown across: the game follows
+// the page's layout, and a canvas the page resized without the game following would be
+// stretched.
 const waitForCanvasFollowingThePicture = (game, what) => game.waitUntil(() => {
   const canvas = document.getElementById('canvas');
-  const shown = Math.round(canvas.getBoundingClientRect().width * devicePixelRatio);
-  const factor = Math.ceil(shown / 800);
-  return canvas.width === 800 * factor && canvas.height === 600 * factor;
+  const box = canvas.getBoundingClientRect();
+  return canvas.width === Math.round(box.width * devicePixelRatio) &&
+    canvas.height === Math.round(box.height * devicePixelRatio);
 }, what, 5000);
 
 // Every control shown, at least `least` across, inside `area`, apart from each other and, where

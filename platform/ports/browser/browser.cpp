@@ -1,39 +1,44 @@
 // The browser's port: the game in a browser page. The window is the page's canvas, never
 // switched to full screen by SDL: the page sizes it to fit and offers full screen behind a click,
 // which is all a browser allows. The page lays the picture out whole in CSS and in device pixels
-// (page.js, touch-layout.js). The canvas holds the game's picture enlarged by nearest neighbour
-// to the next whole factor at or above the scale to those device pixels, and the browser reduces
-// it smoothly to them: the desktop window's sharp bilinear (window_screen.h), with the smooth
-// step left to the browser, where it costs least (drawn by the game with a software WebGL, it
-// took three times the frame). At a whole scale nothing is stretched, and the picture shows as
-// drawn.
+// (page.js, touch-layout.js).
+// The game draws its 800 × 600 picture in memory, with SDL's software renderer: no WebGL, which
+// a phone's or a GPU-less browser's processor would have to draw, pixel by pixel, at the
+// canvas's full size each frame. The canvas holds exactly the device pixels it is shown across,
+// and each pass hands it only the tiles of the picture that changed, mixed onto those pixels
+// (core/device_picture.h): every game pixel the same size whatever the scale, and nothing for
+// the browser to stretch.
 // The browser itself calls in at each animation frame (browser_main.cpp), which keeps the beat
 // and shows each pass's picture as the pass ends, so the flip neither presents nor waits, and a
 // hidden page, which gets no animation frames, stands still.
 //
-// A browser may take the canvas's WebGL context away (phones do it to pages in the background)
-// and give it back empty: SDL's renderer draws on into nothing meanwhile, paced as ever, and
-// SDL does not notice the return. The page asks for the context back and notes its return; the
-// next flip then makes a new renderer, and tells the display, which builds its textures on it.
+// A browser may take a canvas's pixels away (2D contexts too, when memory runs short) and give
+// it back empty: the page notes the return, and the next picture is handed over whole.
 #include <SDL.h>
 #include <emscripten.h>
 
-#include "platform/ports/window_screen.h"
+#include <cstdint>
+
+#include "platform/core/device_picture.h"
 #include "platform/sdl/port.h"
 
 namespace platform::port {
 namespace {
 
-WindowScreen screen;
+struct CanvasScreen {
+  SDL_Window* window = nullptr;
+  SDL_Surface* picture = nullptr;  // the game's, in memory, in its sprites' format
+  SDL_Renderer* renderer = nullptr;
+  DevicePicture onDevice;
+};
+
+CanvasScreen screen;
 
 // JavaScript, which the formatter would break.
 // clang-format off
-// A lost context comes back only where the page cancels the loss. The listeners are the page's
-// own: Emscripten drops every handler it set on the canvas when SDL lets go of a context.
 EM_JS(void, WatchCanvasContext, (), {
   Module.canvasContextCameBack = false;
-  Module.canvas.addEventListener('webglcontextlost', event => event.preventDefault());
-  Module.canvas.addEventListener('webglcontextrestored', () => {
+  Module.canvas.addEventListener('contextrestored', () => {
     Module.canvasContextCameBack = true;
   });
 });
@@ -44,40 +49,66 @@ EM_JS(bool, TakeCanvasContextCameBack, (), {
   return cameBack;
 });
 
-// The whole factor by which `width` pixels reach at least the device pixels that the page shows
-// the canvas across; 1 while it is not shown.
-EM_JS(int, CanvasFactorOnThePage, (int width), {
-  const shown = Math.round(Module.canvas.getBoundingClientRect().width * devicePixelRatio);
-  return Math.max(1, Math.min(16, Math.ceil(shown / width)));
+// The device pixels the page shows the canvas across (0 × 0 while it is not shown).
+EM_JS(void, DevicePixelsOfTheCanvas, (int* width, int* height), {
+  const box = Module.canvas.getBoundingClientRect();
+  HEAP32[width >> 2] = Math.round(box.width * devicePixelRatio);
+  HEAP32[height >> 2] = Math.round(box.height * devicePixelRatio);
+});
+
+// Copies the rectangles (x, y, w, h each) of the device picture at `pixels` onto the canvas,
+// sized to it first where it is not. The image over the module's memory is made again only when
+// that memory or the picture moved.
+EM_JS(void, ShowOnCanvas, (const void* pixels, int width, int height, const int* rects,
+                           int count), {
+  const canvas = Module.canvas;
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  if (!Module.canvasContext) Module.canvasContext = canvas.getContext('2d', { alpha: false });
+  const context = Module.canvasContext;
+  let image = Module.canvasImage;
+  if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels ||
+      image.width !== width || image.height !== height) {
+    image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                          width, height);
+    Module.canvasImage = image;
+  }
+  for (let i = 0; i < count; ++i) {
+    const r = (rects >> 2) + 4 * i;
+    context.putImageData(image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+  }
 });
 // clang-format on
 
-int canvasFactor = 1;
-
-// The page's canvas as the game's window, at the game's own size: its pixels are the game's
-// business alone (no SDL_WINDOW_ALLOW_HIGHDPI or SDL_WINDOW_RESIZABLE, with which SDL would size
-// them after the page's layout), while the page sizes the canvas on the screen.
-SDL_Window* OpenCanvasWindow(int width, int height, const char* title) {
-  WatchCanvasContext();
-  return SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                          0);
+// The game's picture onto the canvas: what changed since the last, or everything when the
+// canvas's size on the screen changed (the window resized, the device turned, the touch
+// controls shown) or its pixels came back empty.
+void ShowPicture() {
+  if (!screen.picture) return;
+  int width = 0, height = 0;
+  DevicePixelsOfTheCanvas(&width, &height);
+  if (width <= 0 || height <= 0) return;
+  DevicePicture& onDevice = screen.onDevice;
+  if (width != onDevice.DeviceWidth() || height != onDevice.DeviceHeight())
+    onDevice.Resize(screen.picture->w, screen.picture->h, width, height);
+  if (TakeCanvasContextCameBack()) onDevice.RedrawAll();
+  const auto& changed = onDevice.Update(static_cast<const std::uint32_t*>(screen.picture->pixels),
+                                        screen.picture->pitch / 4);
+  if (changed.empty()) return;
+  static_assert(sizeof(DeviceRect) == 4 * sizeof(int));
+  ShowOnCanvas(onDevice.Pixels(), width, height, &changed.front().x,
+               static_cast<int>(changed.size()));
 }
 
-// The canvas at the page's factor, once it is known and each time it changes (the window
-// resized, the device turned, the touch controls shown): the next pass draws into the new
-// pixels.
-void FollowTheCanvasFactor() {
-  const int factor = CanvasFactorOnThePage(screen.width);
-  if (!screen.window || factor == canvasFactor) return;
-  canvasFactor = factor;
-  SDL_SetWindowSize(screen.window, screen.width * factor, screen.height * factor);
-  FitPictureToWindow(screen, false);
-}
-
-PassEnd RemakeRendererIfContextCameBack() {
-  if (!screen.renderer || !TakeCanvasContextCameBack()) return {};
-  RemakeRenderer(screen);
-  return {.rendererMadeAnew = true, .newRenderer = screen.renderer};
+// The page's canvas as the game's window: SDL reads the keys and the focus from it, and draws
+// nothing on it (no SDL_WINDOW_OPENGL: no WebGL context); its pixels are the page's business.
+void OpenCanvasWindow(int width, int height, const char* title) {
+  RequireVisibleVideoDriver();
+  screen.window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   width, height, 0);
+  if (!screen.window) EndForWantOfDisplay("cannot open the game's window", SDL_GetError());
 }
 
 }  // namespace
@@ -85,27 +116,33 @@ PassEnd RemakeRendererIfContextCameBack() {
 void ChooseVideoDriver() { OfferOnlyVisibleVideoDrivers(); }
 
 SDL_Renderer* OpenScreen(int width, int height, const char* title) {
-  // The canvas's pixels are always a whole factor of the game's; the browser does the rest.
-  screen.sharpBilinear = false;
-  OpenWindowScreen(screen, OpenCanvasWindow, width, height, title);
-  FollowTheCanvasFactor();
+  OpenCanvasWindow(width, height, title);
+  SDL_ShowCursor(SDL_DISABLE);
+  screen.picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!screen.picture) EndForWantOfDisplay("cannot draw the game's picture", SDL_GetError());
+  screen.renderer = SDL_CreateSoftwareRenderer(screen.picture);
+  if (!screen.renderer) EndForWantOfDisplay("cannot draw the game's picture", SDL_GetError());
+  WatchCanvasContext();
   return screen.renderer;
 }
 
-void RefitScreen(bool texturesLost) { FitPictureToWindow(screen, texturesLost); }
+// The canvas follows its size on the page at each picture (ShowPicture).
+void RefitScreen(bool /*texturesLost: a renderer in memory loses none*/) {}
 
-void PresentNow() { PresentWindowScreen(screen); }
+void PresentNow() { ShowPicture(); }
 
 // The browser's animation frames are the beat: nothing to wait for. Nor anything to show: the
-// picture went to the page at the end of the frame whose pass drew it (browser_main.cpp).
-PassEnd PresentAndWait() {
-  const PassEnd end = RemakeRendererIfContextCameBack();
-  FollowTheCanvasFactor();
-  return end;
+// picture goes to the page at the end of the frame whose pass drew it (browser_main.cpp).
+PassEnd PresentAndWait() { return {}; }
+
+PassEnd KeepTheBeat() { return {}; }
+
+void CloseScreen() {
+  if (screen.renderer) SDL_DestroyRenderer(screen.renderer);
+  if (screen.picture) SDL_FreeSurface(screen.picture);
+  if (screen.window) SDL_DestroyWindow(screen.window);
+  SDL_ShowCursor(SDL_ENABLE);
+  screen = CanvasScreen{};
 }
-
-PassEnd KeepTheBeat() { return PresentAndWait(); }
-
-void CloseScreen() { CloseWindowScreen(screen); }
 
 }  // namespace platform::port
