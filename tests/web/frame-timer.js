@@ -1,6 +1,6 @@
-// Put in front of the page's own scripts by pass-cost.mjs: how many animation frames came and
-// how long the page's callbacks took in them all (the game's pass among them), in
-// window.frameTimer.
+// Put in front of the page's own scripts by pass-cost.mjs and bench/web/web-cost.mjs: how many
+// animation frames came and how long the page's callbacks took in them all (the game's pass
+// among them), in window.frameTimer.
 'use strict';
 
 (() => {

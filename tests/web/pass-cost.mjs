@@ -5,39 +5,10 @@
 // and monsters are on the screen. Each folder is played at each window size.
 //   node tests/web/pass-cost.mjs [--seconds N] [--sizes 1280x720,844x390@3] FOLDER...
 //   (default: build-web, 5 s, 1280x720 and 1920x1080; @N: N device pixels to the CSS pixel)
-import fs from 'node:fs';
-
 import { builtSite, engine, withGame } from './harness.mjs';
+import { processTreeMs } from './process-time.mjs';
 
 if (engine !== 'chromium') throw new Error('pass-cost.mjs measures Chromium alone');
-
-// Processor time (ms) of the process `pid` and all its descendants, from /proc.
-function processTreeMs(pid) {
-  const children = new Map();
-  const times = new Map();
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    let stat;
-    try {
-      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-    } catch {
-      continue;  // ended meanwhile
-    }
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    const parent = Number(fields[1]);
-    if (!children.has(parent)) children.set(parent, []);
-    children.get(parent).push(Number(entry));
-    times.set(Number(entry), Number(fields[11]) + Number(fields[12]));  // utime + stime
-  }
-  const ticksPerSecond = 100;
-  let ticks = 0;
-  for (const queue = [pid]; queue.length;) {
-    const next = queue.pop();
-    ticks += times.get(next) ?? 0;
-    queue.push(...(children.get(next) ?? []));
-  }
-  return (ticks * 1000) / ticksPerSecond;
-}
 
 async function measure(folder, viewport, seconds) {
   return withGame({ folder, viewport, scripts: ['frame-timer.js'] }, async (game) => {
