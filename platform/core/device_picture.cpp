@@ -91,8 +91,7 @@ std::vector<AxisTaps> AreaTaps(int sourceSize, int deviceSize) {
   return taps;
 }
 
-void DevicePicture::Resize(int sourceWidth, int sourceHeight, int deviceWidth,
-                           int deviceHeight) {
+void DevicePicture::Resize(int sourceWidth, int sourceHeight, int deviceWidth, int deviceHeight) {
   sourceWidth_ = sourceWidth;
   sourceHeight_ = sourceHeight;
   deviceWidth_ = deviceWidth;

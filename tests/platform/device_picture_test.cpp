@@ -83,9 +83,8 @@ std::string Name(const Size& s) {
 
 // Whole scales, the page's usual ones (1.95, 2.4, 2.56), odd ones and reductions.
 const Size kSizes[] = {
-    {40, 30, 40, 30},  {40, 30, 80, 60},  {40, 30, 120, 90}, {40, 30, 78, 58},
-    {40, 30, 96, 72},  {50, 30, 128, 77}, {40, 30, 41, 31},  {40, 30, 28, 21},
-    {40, 30, 13, 10},  {37, 23, 100, 61},
+    {40, 30, 40, 30},  {40, 30, 80, 60}, {40, 30, 120, 90}, {40, 30, 78, 58}, {40, 30, 96, 72},
+    {50, 30, 128, 77}, {40, 30, 41, 31}, {40, 30, 28, 21},  {40, 30, 13, 10}, {37, 23, 100, 61},
 };
 
 TEST(DevicePicture, EachDevicePixelIsTheAreaMixOfTheGamePixelsUnderIt) {
@@ -139,15 +138,16 @@ TEST(DevicePicture, HandsOverExactlyWhatChanged) {
       {"tiles apart on one band", {{5, 5}, {70, 5}}},
       {"two bands", {{5, 5}, {5, 40}}},
   };
-  for (const Size device : {Size{100, 70, 195, 136}, Size{100, 70, 200, 140},
-                            Size{100, 70, 64, 45}}) {
+  for (const Size device :
+       {Size{100, 70, 195, 136}, Size{100, 70, 200, 140}, Size{100, 70, 64, 45}}) {
     for (const Change& change : changes) {
       Source source(100, 70, 11);
       DevicePicture picture;
       picture.Resize(100, 70, device.deviceWidth, device.deviceHeight);
       picture.Update(source.pixels.data(), source.width);
       const std::vector<std::uint32_t> before(
-          picture.Pixels(), picture.Pixels() + std::size_t(device.deviceWidth) * device.deviceHeight);
+          picture.Pixels(),
+          picture.Pixels() + std::size_t(device.deviceWidth) * device.deviceHeight);
       for (auto [x, y] : change.pixels) source.at(x, y) ^= 0x00FFFFFFU;
       const std::vector<DeviceRect> rects = picture.Update(source.pixels.data(), source.width);
 

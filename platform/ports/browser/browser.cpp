@@ -106,8 +106,8 @@ void ShowPicture() {
 // nothing on it (no SDL_WINDOW_OPENGL: no WebGL context); its pixels are the page's business.
 void OpenCanvasWindow(int width, int height, const char* title) {
   RequireVisibleVideoDriver();
-  screen.window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                   width, height, 0);
+  screen.window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
   if (!screen.window) EndForWantOfDisplay("cannot open the game's window", SDL_GetError());
 }
 
