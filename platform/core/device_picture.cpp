@@ -49,13 +49,18 @@ int EndDevicePixel(int sourceEnd, int sourceSize, int deviceSize) {
 // memcmp goes byte by byte in a browser.
 bool SameSpan(const std::uint32_t* a, const std::uint32_t* b, int count) {
   int i = 0;
-  for (; i + 2 <= count; i += 2) {
-    std::uint64_t wordA = 0, wordB = 0;
-    std::memcpy(&wordA, a + i, sizeof wordA);
-    std::memcpy(&wordB, b + i, sizeof wordB);
-    if (wordA != wordB) return false;
+  // Eight pixels at a time, their differences gathered before a single test.
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t wordsA[4], wordsB[4];
+    std::memcpy(wordsA, a + i, sizeof wordsA);
+    std::memcpy(wordsB, b + i, sizeof wordsB);
+    if (((wordsA[0] ^ wordsB[0]) | (wordsA[1] ^ wordsB[1]) | (wordsA[2] ^ wordsB[2]) |
+         (wordsA[3] ^ wordsB[3])) != 0)
+      return false;
   }
-  return i == count || a[i] == b[i];
+  for (; i < count; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -98,8 +103,15 @@ void DevicePicture::Resize(int sourceWidth, int sourceHeight, int deviceWidth, i
   deviceHeight_ = deviceHeight;
   columns_ = AreaTaps(sourceWidth, deviceWidth);
   rows_ = AreaTaps(sourceHeight, deviceHeight);
+  // Enlarged, a device pixel covers one source pixel or two side by side: a pair of plain
+  // numbers per column, read in the innermost loop.
+  columnPairs_.clear();
+  if (std::all_of(columns_.begin(), columns_.end(),
+                  [](const AxisTaps& taps) { return taps.weights.size() <= 2; }))
+    for (const AxisTaps& taps : columns_) columnPairs_.push_back({taps.first, taps.weights[0]});
   device_.assign(static_cast<std::size_t>(deviceWidth) * deviceHeight, 0);
   last_.assign(static_cast<std::size_t>(sourceWidth) * sourceHeight, 0);
+  tileChanged_.assign(static_cast<std::size_t>((sourceWidth + kTile - 1) / kTile), 0);
   redrawAll_ = true;
 }
 
@@ -133,26 +145,34 @@ const std::vector<DeviceRect>& DevicePicture::Update(const std::uint32_t* source
     MixRect(source, pitch, {0, 0, sourceWidth_, sourceHeight_});
     return changed_;
   }
-  // Each band of tiles: runs of changed tiles side by side are one rectangle. One step past the
-  // last tile ends the last run.
+  // Each band of tiles, row by row: a tile found changed is not compared again in the band's
+  // later rows, and is copied once. Runs of changed tiles side by side are one rectangle; one
+  // step past the last tile ends the last run.
   open_.clear();
   const int tilesAcross = (sourceWidth_ + kTile - 1) / kTile;
   for (int y0 = 0; y0 < sourceHeight_; y0 += kTile) {
     const int y1 = std::min(y0 + kTile, sourceHeight_);
+    std::fill(tileChanged_.begin(), tileChanged_.end(), 0);
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* now = source + static_cast<std::ptrdiff_t>(y) * pitch;
+      const std::uint32_t* before = &last_[static_cast<std::size_t>(y) * sourceWidth_];
+      if (SameSpan(now, before, sourceWidth_)) continue;  // most rows, at one go
+      for (int tile = 0; tile < tilesAcross; ++tile) {
+        const int x0 = tile * kTile;
+        if (!tileChanged_[tile] &&
+            !SameSpan(now + x0, before + x0, std::min(kTile, sourceWidth_ - x0)))
+          tileChanged_[tile] = 1;
+      }
+    }
     int runStart = -1;
     for (int tile = 0; tile <= tilesAcross; ++tile) {
       const int x0 = tile * kTile;
-      bool changed = false;
-      if (tile < tilesAcross) {
+      const bool changed = tile < tilesAcross && tileChanged_[tile];
+      if (changed) {
         const int width = std::min(kTile, sourceWidth_ - x0);
-        for (int y = y0; y < y1; ++y) {
-          const std::uint32_t* now = source + static_cast<std::ptrdiff_t>(y) * pitch + x0;
-          std::uint32_t* before = &last_[static_cast<std::size_t>(y) * sourceWidth_ + x0];
-          if (changed || !SameSpan(now, before, width)) {
-            changed = true;
-            std::copy_n(now, width, before);
-          }
-        }
+        for (int y = y0; y < y1; ++y)
+          std::copy_n(source + static_cast<std::ptrdiff_t>(y) * pitch + x0, width,
+                      &last_[static_cast<std::size_t>(y) * sourceWidth_ + x0]);
       }
       if (changed && runStart < 0) runStart = x0;
       if (!changed && runStart >= 0) {
@@ -167,21 +187,22 @@ const std::vector<DeviceRect>& DevicePicture::Update(const std::uint32_t* source
 
 void DevicePicture::MixSourceRow(const std::uint32_t* sourceRow, int deviceX0, int deviceX1,
                                  std::uint32_t* out) const {
+  if (!columnPairs_.empty()) {
+    for (int x = deviceX0; x < deviceX1; ++x) {
+      const TapPair& pair = columnPairs_[static_cast<std::size_t>(x)];
+      const std::uint32_t first = sourceRow[pair.first];
+      *out++ = RgbaBytes(pair.share == 256
+                             ? first
+                             : Mix(first, pair.share, sourceRow[pair.first + 1], 256 - pair.share));
+    }
+    return;
+  }
   for (int x = deviceX0; x < deviceX1; ++x) {
     const AxisTaps& taps = columns_[static_cast<std::size_t>(x)];
-    const std::uint32_t* from = sourceRow + taps.first;
-    const std::size_t count = taps.weights.size();
-    std::uint32_t mixed = 0;
-    if (count == 1) {
-      mixed = *from;
-    } else if (count == 2) {
-      mixed = Mix(from[0], taps.weights[0], from[1], taps.weights[1]);
-    } else {
-      PixelSum sum;
-      for (std::size_t i = 0; i < count; ++i) sum.Add(from[i], taps.weights[i]);
-      mixed = sum.Pixel();
-    }
-    *out++ = RgbaBytes(mixed);
+    PixelSum sum;
+    for (std::size_t i = 0; i < taps.weights.size(); ++i)
+      sum.Add(sourceRow[taps.first + static_cast<int>(i)], taps.weights[i]);
+    *out++ = RgbaBytes(sum.Pixel());
   }
 }
 

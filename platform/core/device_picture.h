@@ -60,11 +60,17 @@ class DevicePicture {
 
   int sourceWidth_ = 0, sourceHeight_ = 0;
   int deviceWidth_ = 0, deviceHeight_ = 0;
+  struct TapPair {
+    int first;                // and the one after it, with the rest of the share
+    std::uint32_t share = 0;  // of `first`, out of 256
+  };
   std::vector<AxisTaps> columns_, rows_;
+  std::vector<TapPair> columnPairs_;  // where every column has one tap or two
   std::vector<std::uint32_t> device_;
   std::vector<std::uint32_t> last_;  // the source as last mixed
   std::vector<std::uint32_t> mixedRows_[2];
-  std::vector<SourceRect> open_;  // what changed, in the source's pixels
+  std::vector<std::uint8_t> tileChanged_;  // across one band
+  std::vector<SourceRect> open_;   // what changed, in the source's pixels
   std::vector<DeviceRect> changed_;
   bool redrawAll_ = true;
 };
