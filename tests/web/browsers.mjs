@@ -387,8 +387,25 @@ class WebDriverDriver {
     await this.send('POST', `${this.session}/element/${Object.values(element)[0]}/click`, {});
   }
 
+  // WebKit takes it at a rendering update after the request, and a page whose picture stands
+  // still has none when drawn without compositing (a scaled window here): the screenshot would
+  // never come. Meanwhile a pixel of each canvas is put back as it is at every animation frame,
+  // which makes updates and changes nothing shown.
   async screenshot() {
-    return Buffer.from(await this.send('GET', `${this.session}/screenshot`), 'base64');
+    await this.evaluate(() => {
+      window.nudging = true;
+      const nudge = () => {
+        for (const canvas of document.querySelectorAll('canvas')) {
+          const context = canvas.width && canvas.height && canvas.getContext('2d');
+          if (context) context.putImageData(context.getImageData(0, 0, 1, 1), 0, 0);
+        }
+        if (window.nudging) requestAnimationFrame(nudge);
+      };
+      requestAnimationFrame(nudge);
+    });
+    const shot = await this.send('GET', `${this.session}/screenshot`);
+    await this.evaluate(() => { window.nudging = false; });
+    return Buffer.from(shot, 'base64');
   }
 
   async close() {

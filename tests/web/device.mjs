@@ -129,10 +129,23 @@ function nearestColour(pixel) {
   return best;
 }
 
-// The game's picture in its own pixels: the canvas on the screen, each game pixel read at its
-// middle, as the nearest of the colours the game draws. At a scale that is not whole the page
-// blends the edges of game pixels (sharp bilinear), and where a game pixel is less than two
-// device pixels across, its middle may lie in such an edge, mostly its own colour.
+// The device pixel along one axis that lies most inside game pixel `i`, at `scale` device pixels
+// to the game pixel.
+function devicePixelMostInside(i, scale) {
+  const [start, end] = [i * scale, (i + 1) * scale];
+  let best = Math.floor(start);
+  let bestShare = 0;
+  for (let d = Math.floor(start); d < end; ++d) {
+    const share = Math.min(end, d + 1) - Math.max(start, d);
+    if (share > bestShare) [best, bestShare] = [d, share];
+  }
+  return best;
+}
+
+// The game's picture in its own pixels: the canvas on the screen, each game pixel read at the
+// device pixel that lies most inside it, as the nearest of the colours the game draws. At a
+// scale that is not whole each device pixel is the mix of the game pixels under it, and where a
+// game pixel is less than two device pixels across, even that one may be partly its neighbours'.
 export async function gamePicture(game) {
   const page = PNG.sync.read(await game.browser.screenshot());
   const scale = page.width / game.viewport.width;
@@ -142,9 +155,9 @@ export async function gamePicture(game) {
   const [width, height] = [800, 600];
   const data = Buffer.alloc(width * height * 4);
   for (let y = 0; y < height; ++y) {
-    const sy = Math.floor(((y + 0.5) * shot.height) / height);
+    const sy = Math.min(shot.height - 1, devicePixelMostInside(y, shot.height / height));
     for (let x = 0; x < width; ++x) {
-      const sx = Math.floor(((x + 0.5) * shot.width) / width);
+      const sx = Math.min(shot.width - 1, devicePixelMostInside(x, shot.width / width));
       const i = (sy * shot.width + sx) * 4;
       const [r, g, b] = nearestColour([shot.data[i], shot.data[i + 1], shot.data[i + 2]]);
       data.set([r, g, b, 255], (y * width + x) * 4);

@@ -115,5 +115,7 @@ export function playerColumnsOnRow(picture, y, misses = 0) {
 }
 
 // The player's pixels that may read wrong in a game picture read from a page whose scale is not
-// whole (device.mjs): one in twenty. A player a pixel off misses a third of them or more.
-export const blendedMisses = Math.ceil(playerPixels.length / 20);
+// whole (device.mjs): one in ten. Under two device pixels to the game pixel (a phone held
+// upright: 1.46) some game pixels have no device pixel that is more than half their own, and
+// there 8 % read wrong. A player a pixel off misses a third of them or more.
+export const blendedMisses = Math.ceil(playerPixels.length / 10);

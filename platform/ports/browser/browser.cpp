@@ -17,6 +17,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/core/device_picture.h"
@@ -90,6 +91,10 @@ void ShowPicture() {
   int width = 0, height = 0;
   DevicePixelsOfTheCanvas(&width, &height);
   if (width <= 0 || height <= 0) return;
+  // Beyond a 4K screen's picture the browser enlarges the canvas the rest of the way: a page
+  // zoomed far in would otherwise ask for gigabytes.
+  width = std::min(width, 3840);
+  height = std::min(height, 2880);
   DevicePicture& onDevice = screen.onDevice;
   if (width != onDevice.DeviceWidth() || height != onDevice.DeviceHeight())
     onDevice.Resize(screen.picture->w, screen.picture->h, width, height);
