@@ -115,3 +115,23 @@ describe('the picture at a scale that is not whole', () => {
   }
 });
 
+
+// A page zoomed far in asks for more device pixels than any screen has: past a 4K screen's
+// picture the canvas stays at 3840 × 2880 and the browser enlarges it the rest of the way,
+// where an unbounded canvas would ask the game for gigabytes.
+test('on a page at 5 device pixels to the CSS pixel, a canvas of at most 3840 × 2880',
+  { skip: engine !== 'chromium' && 'only Chromium emulates any device pixel ratio here' },
+  async () => {
+    await withGame({ viewport: { width: 1000, height: 750, deviceScaleFactor: 5 } },
+      async (game) => {
+        const shown = await game.waitUntil(() => {
+          const c = document.getElementById('canvas');
+          const context = c.getContext('2d');
+          const middle = context.getImageData(c.width >> 1, c.height >> 1, 1, 1).data;
+          return c.width > 800 && middle[2] === 128 && middle[0] === 0 &&
+            { width: c.width, height: c.height, across: c.getBoundingClientRect().width * 5 };
+        }, 'the navy playfield on the canvas', 20000);
+        assert.deepEqual(shown, { width: 3840, height: 2880, across: 5000 });
+        assert.deepEqual(await game.problems(), []);
+      });
+  });
