@@ -1,8 +1,8 @@
-// Measures what a pass of the game costs in the page, in headless Chromium (SwiftShader's
-// software WebGL): the time in the page's animation frame callbacks, where the game runs its
-// pass and queues its WebGL calls, and the processor time of the whole browser (its GPU process
-// draws those calls), per animation frame, while the player holds Space and Down so that shots
-// and monsters are on the screen. Each folder is played at each window size.
+// Measures what a pass of the game costs in the page, in headless Chromium (no GPU): the time in
+// the page's animation frame callbacks, where the game runs its pass and hands the canvas what
+// changed, and the processor time of the whole browser (a page that draws with WebGL has it
+// drawn in software by the GPU process), per animation frame, while the player holds Space and
+// Down so that shots and monsters are on the screen. Each folder is played at each window size.
 //   node tests/web/pass-cost.mjs [--seconds N] [--sizes 1280x720,844x390@3] FOLDER...
 //   (default: build-web, 5 s, 1280x720 and 1920x1080; @N: N device pixels to the CSS pixel)
 import { builtSite, engine, withGame } from './harness.mjs';
