@@ -97,17 +97,22 @@ std::vector<AxisTaps> AreaTaps(int sourceSize, int deviceSize) {
 }
 
 void DevicePicture::Resize(int sourceWidth, int sourceHeight, int deviceWidth, int deviceHeight) {
-  sourceWidth_ = sourceWidth;
-  sourceHeight_ = sourceHeight;
-  deviceWidth_ = deviceWidth;
-  deviceHeight_ = deviceHeight;
+  // A size of nothing mixes nothing (Update hands over nothing).
+  sourceWidth_ = std::max(sourceWidth, 0);
+  sourceHeight_ = std::max(sourceHeight, 0);
+  deviceWidth_ = std::max(deviceWidth, 0);
+  deviceHeight_ = std::max(deviceHeight, 0);
+  sourceWidth = sourceWidth_;
+  sourceHeight = sourceHeight_;
+  deviceWidth = deviceWidth_;
+  deviceHeight = deviceHeight_;
   columns_ = AreaTaps(sourceWidth, deviceWidth);
   rows_ = AreaTaps(sourceHeight, deviceHeight);
   // Enlarged, a device pixel covers one source pixel or two side by side: a pair of plain
   // numbers per column, read in the innermost loop.
   columnPairs_.clear();
-  if (std::all_of(columns_.begin(), columns_.end(),
-                  [](const AxisTaps& taps) { return taps.weights.size() <= 2; }))
+  if (sourceWidth > 0 && std::all_of(columns_.begin(), columns_.end(),
+                                     [](const AxisTaps& taps) { return taps.weights.size() <= 2; }))
     for (const AxisTaps& taps : columns_) columnPairs_.push_back({taps.first, taps.weights[0]});
   device_.assign(static_cast<std::size_t>(deviceWidth) * deviceHeight, 0);
   last_.assign(static_cast<std::size_t>(sourceWidth) * sourceHeight, 0);
@@ -241,13 +246,19 @@ void DevicePicture::MixRect(const std::uint32_t* source, int pitch, const Source
       for (std::size_t x = 0; x < width; ++x)
         out[x] = Mix(above[x], shareAbove, below[x], shareBelow);
     } else {
-      // A picture reduced: more source rows to a device row, summed one after another.
-      std::vector<PixelSum> sums(width);
+      // A picture reduced: more source rows to a device row, summed one after another, each
+      // sum of two bytes a lane as PixelSum keeps them.
+      sums_.assign(2 * width, kHalf);
       for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t* row = mixedRow(taps.first + static_cast<int>(i));
-        for (std::size_t x = 0; x < width; ++x) sums[x].Add(row[x], taps.weights[i]);
+        const std::uint32_t share = taps.weights[i];
+        for (std::size_t x = 0; x < width; ++x) {
+          sums_[2 * x] += (row[x] & kLowBytes) * share;
+          sums_[2 * x + 1] += ((row[x] >> 8) & kLowBytes) * share;
+        }
       }
-      for (std::size_t x = 0; x < width; ++x) out[x] = sums[x].Pixel();
+      for (std::size_t x = 0; x < width; ++x)
+        out[x] = ((sums_[2 * x] >> 8) & kLowBytes) | (sums_[2 * x + 1] & ~kLowBytes);
     }
   }
   changed_.push_back({x0, y0, x1 - x0, y1 - y0});

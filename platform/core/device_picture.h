@@ -69,6 +69,7 @@ class DevicePicture {
   std::vector<std::uint32_t> device_;
   std::vector<std::uint32_t> last_;  // the source as last mixed
   std::vector<std::uint32_t> mixedRows_[2];
+  std::vector<std::uint32_t> sums_;        // a reduced row's sums, two lanes a pixel
   std::vector<std::uint8_t> tileChanged_;  // across one band
   std::vector<SourceRect> open_;           // what changed, in the source's pixels
   std::vector<DeviceRect> changed_;

@@ -177,6 +177,16 @@ TEST(DevicePicture, HandsOverExactlyWhatChanged) {
   }
 }
 
+TEST(DevicePicture, ASizeOfNothingHandsOverNothing) {
+  const Source source(10, 10, 1);
+  for (const Size size :
+       {Size{10, 10, 0, 0}, Size{10, 10, -5, 7}, Size{0, 0, 20, 20}, Size{-1, 10, 20, 20}}) {
+    DevicePicture picture;
+    picture.Resize(size.sourceWidth, size.sourceHeight, size.deviceWidth, size.deviceHeight);
+    EXPECT_TRUE(picture.Update(source.pixels.data(), source.width).empty()) << Name(size);
+  }
+}
+
 TEST(DevicePicture, RedrawAllHandsOverTheWholePictureUnchanged) {
   const Source source(100, 70, 5);
   DevicePicture picture;
