@@ -289,11 +289,14 @@ class WebDriverDriver {
   async sizeWindow() {
     const { width, height } = this.viewport;
     let rect = { width, height };
-    for (let tries = 0; tries < 3; ++tries) {
+    for (let tries = 0; tries < 5; ++tries) {
       await this.send('POST', `${this.session}/window/rect`, {
         ...rect, x: (screenSize.width - rect.width) >> 1,
         y: (screenSize.height - rect.height) >> 1,
       });
+      // GTK may lay the page out at its new size a little after the window's: a later try
+      // gives it a moment first.
+      if (tries > 0) await new Promise((resolve) => setTimeout(resolve, 200));
       const inner = await this.evaluate(() => [innerWidth, innerHeight]);
       if (inner[0] === width && inner[1] === height) {
         if (!await this.evaluate(() => document.hasFocus()))

@@ -115,11 +115,18 @@ export class BrowserGame {
     });
     game.origin = `http://127.0.0.1:${game.server.address().port}`;
     game.profile = temporaryFolder(`shooter-${engine}-`);
-    game.browser = await launchBrowser(game.profile, viewport);
-    game.consoleErrors = [];
-    game.browser.onConsoleError((text) => game.consoleErrors.push(`console error: ${text}`));
-    game.openedAt = performance.now();
-    await game.browser.goto(`${game.origin}/`);
+    // A browser that could not be made ready is closed at once: its processes would keep the
+    // test runner from ever ending.
+    try {
+      game.browser = await launchBrowser(game.profile, viewport);
+      game.consoleErrors = [];
+      game.browser.onConsoleError((text) => game.consoleErrors.push(`console error: ${text}`));
+      game.openedAt = performance.now();
+      await game.browser.goto(`${game.origin}/`);
+    } catch (error) {
+      await game.close().catch(() => {});
+      throw error;
+    }
     return game;
   }
 
