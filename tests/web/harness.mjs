@@ -229,11 +229,16 @@ export class BrowserGame {
   }
 
   // The animation frames and seconds from the first `from` event to the first `to` event
-  // ('keydown Space', 'message').
+  // ('keydown Space', 'message'), and `lateBeats`: the 1/60 s beats that went by in the gaps
+  // where the browser handed out no frame, beyond the one beat each gap's frame can run.
   framesBetween(from, to) {
     return this.evaluate((a, b) => {
       const [start, end] = [window.framesAt[a], window.framesAt[b]];
-      return { frames: end.frames - start.frames, seconds: (end.ms - start.ms) / 1000 };
+      const times = window.frameTimes.filter((ms) => ms >= start.ms && ms <= end.ms);
+      let lateBeats = 0;
+      for (let i = 1; i < times.length; ++i)
+        lateBeats += Math.max(0, Math.round(((times[i] - times[i - 1]) * 60) / 1000) - 1);
+      return { frames: end.frames - start.frames, seconds: (end.ms - start.ms) / 1000, lateBeats };
     }, from, to);
   }
 

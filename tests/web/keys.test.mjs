@@ -16,8 +16,8 @@ describe('the keys', () => {
     await withGame({}, async (game) => {
       await game.waitForPlayfield();
       await game.holdKey('ArrowRight', 60);
-      const { frames, seconds } =
-        await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
+      const span = await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
+      const { frames, seconds } = span;
       await game.waitFrames(3);
 
       const columns = playerColumnsOnRow(await game.screenshot(), 2);
@@ -28,7 +28,7 @@ describe('the keys', () => {
       t.diagnostic(`${passes} passes with Right held over ${frames} animation frames, ` +
         `${(passes / seconds).toFixed(1)} passes per second`);
       // The key is read once a pass, at the start of the pass's frame.
-      assertPassesOverFrames(passes, frames, seconds);
+      assertPassesOverFrames(passes, span);
       assert.deepEqual(await game.problems(), []);
     });
   });

@@ -4,12 +4,20 @@
 // here), never two passes in one frame.
 import assert from 'node:assert/strict';
 
-// `passes` taken while a key was held over `frames` animation frames and `seconds`, give or take
-// the frames the key went down and up in, and `slack` passes fewer.
-export function assertPassesOverFrames(passes, frames, seconds, what = 'passes', slack = 1) {
-  const beats = Math.min(frames, 60 * seconds);
-  assert.ok(passes <= frames + 1 && passes >= beats - slack,
-    `${passes} ${what} in ${frames} frames over ${seconds.toFixed(3)} s`);
+import { engine } from './browsers.mjs';
+
+// `passes` taken while a key was held over the span `framesBetween` gives (its animation frames,
+// seconds and late beats), give or take the frames the key went down and up in, and `slack`
+// passes fewer. A beat that went by with no frame of its own is lost, never made up. WebKitGTK
+// hands out its frames from a timer, about 62.5 a second, that runs late on a busy machine: the
+// beat, kept on that rate, then leaves a few more frames without a pass, up to a tenth.
+export function assertPassesOverFrames(passes, span, what = 'passes', slack = 1) {
+  const { frames, seconds, lateBeats } = span;
+  const beats = Math.min(frames, 60 * seconds - lateBeats);
+  const least = beats - slack - (engine === 'webkit' ? beats / 10 : 0);
+  assert.ok(passes <= frames + 1 && passes >= least,
+    `${passes} ${what} in ${frames} frames over ${seconds.toFixed(3)} s, ${lateBeats} beats ` +
+    'without a frame');
 }
 
 // The `frames` over `seconds` that the game took for `passes`.

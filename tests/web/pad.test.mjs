@@ -85,13 +85,13 @@ describe('a game pad', () => {
       await pad(game, 'button', DpadRight, true);
       await game.waitFrames(40);
       await pad(game, 'button', DpadRight, false);
-      const { frames, seconds } =
-        await game.framesBetween(`pad ${DpadRight} down`, `pad ${DpadRight} up`);
+      const span = await game.framesBetween(`pad ${DpadRight} down`, `pad ${DpadRight} up`);
+      const { frames } = span;
       await game.waitFrames(3);
       const moved = (await playerColumn(game)) - 1;
       assert.equal(moved % 4, 0, `moved ${moved} pixels`);
       t.diagnostic(`d-pad right held ${frames} animation frames: moved ${moved} pixels`);
-      assertPassesOverFrames(moved / 4, frames, seconds);
+      assertPassesOverFrames(moved / 4, span);
 
       // The left stick: pushed a little it moves nothing, pushed down it moves 3 a pass.
       const x = 1 + moved;
@@ -111,7 +111,7 @@ describe('a game pad', () => {
       const down = rows[0] - 2;
       assert.equal(down % 3, 0, `moved down ${down} pixels`);
       t.diagnostic(`stick down held ${stick.frames} animation frames: moved ${down} pixels`);
-      assertPassesOverFrames(down / 3, stick.frames, stick.seconds);
+      assertPassesOverFrames(down / 3, stick);
 
       assert.equal(await game.message(), null);
       await pad(game, 'button', Back, true);

@@ -1,11 +1,13 @@
 // Put in front of the page's own scripts by the tests (harness.mjs), in every engine alike: a
-// count of the browser's animation frames (the display's pace), noted with the time at the
-// first event of each key and when the page's message shows, and every error the page meets.
+// count of the browser's animation frames (the display's pace) and when each came, noted with the
+// time at the first event of each key and when the page's message shows, and every error the page meets.
 'use strict';
 
 window.animationFrames = 0;
+window.frameTimes = [];  // when each frame came, for the gaps between them
 const countFrame = () => {
   window.animationFrames += 1;
+  window.frameTimes.push(performance.now());
   requestAnimationFrame(countFrame);
 };
 requestAnimationFrame(countFrame);

@@ -127,13 +127,13 @@ describe('the touch controls', () => {
       await sleep(1000);
       await touch(game, []);
       await game.waitFrames(3);
-      const { frames, seconds } =
-        await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
+      const span = await game.framesBetween('keydown ArrowRight', 'keyup ArrowRight');
+      const { frames, seconds } = span;
       const moved = (await playerX(game)) - 1;
       t.diagnostic(`Right touched for ${seconds.toFixed(2)} s, ${frames} animation frames (the ` +
         `display drew about ${rate} a second before): the player moved ${moved} pixels`);
       assert.equal(moved % 4, 0);
-      assertPassesOverFrames(moved / 4, frames, seconds, 'steps');
+      assertPassesOverFrames(moved / 4, span, 'steps');
       // Bounds for a busy machine's lost frames: the step per frame is checked above.
       const expected = 4 * rate * seconds;
       assert.ok(seconds >= 0.95 && moved >= 0.6 * expected && moved <= 1.25 * expected,
@@ -150,7 +150,7 @@ describe('the touch controls', () => {
       const picture = await gamePicture(game);
       const back = 1 + moved - playerColumnsOnRow(picture, 2, blendedMisses)[0];
       const left = await game.framesBetween('keydown ArrowLeft', 'keyup ArrowLeft');
-      assertPassesOverFrames(back / 4, left.frames, left.seconds, 'steps back');
+      assertPassesOverFrames(back / 4, left, 'steps back');
       assert.ok(shotPixels(picture) > 0, 'shots on the screen');
       assert.deepEqual((await takeKeyLog(game)).sort(),
         ['keydown ArrowLeft', 'keydown Space', 'keyup ArrowLeft', 'keyup Space']);
