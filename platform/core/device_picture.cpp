@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -117,7 +118,25 @@ void DevicePicture::Resize(int sourceWidth, int sourceHeight, int deviceWidth, i
   device_.assign(static_cast<std::size_t>(deviceWidth) * deviceHeight, 0);
   last_.assign(static_cast<std::size_t>(sourceWidth) * sourceHeight, 0);
   tileChanged_.assign(static_cast<std::size_t>((sourceWidth + kTile - 1) / kTile), 0);
+  tileCompared_.assign(tileChanged_.size() * ((sourceHeight + kTile - 1) / kTile), 0);
+  compareLimited_ = false;
   redrawAll_ = true;
+}
+
+void DevicePicture::CompareOnlyWithin(const std::vector<PixelRect>& rects) {
+  if (!compareLimited_) std::fill(tileCompared_.begin(), tileCompared_.end(), 0);
+  compareLimited_ = true;
+  const int tilesAcross = (sourceWidth_ + kTile - 1) / kTile;
+  for (const PixelRect& rect : rects) {
+    const int x0 = std::max(rect.x, 0);
+    const int y0 = std::max(rect.y, 0);
+    const int x1 = static_cast<int>(std::min<long long>(1LL * rect.x + rect.w, sourceWidth_));
+    const int y1 = static_cast<int>(std::min<long long>(1LL * rect.y + rect.h, sourceHeight_));
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
+      std::fill_n(&tileCompared_[static_cast<std::size_t>(ty) * tilesAcross + x0 / kTile],
+                  (x1 - 1) / kTile - x0 / kTile + 1, 1);
+  }
 }
 
 // Notes the changed rectangle [x0, x1) × [y0, y1) of one band of tiles. Where it lies under a
@@ -142,6 +161,7 @@ const std::vector<DeviceRect>& DevicePicture::Update(const std::uint32_t* source
   changed_.clear();
   if (deviceWidth_ <= 0 || deviceHeight_ <= 0 || sourceWidth_ <= 0 || sourceHeight_ <= 0)
     return changed_;
+  const bool limited = std::exchange(compareLimited_, false);
   if (redrawAll_) {
     redrawAll_ = false;
     for (int y = 0; y < sourceHeight_; ++y)
@@ -157,14 +177,19 @@ const std::vector<DeviceRect>& DevicePicture::Update(const std::uint32_t* source
   const int tilesAcross = (sourceWidth_ + kTile - 1) / kTile;
   for (int y0 = 0; y0 < sourceHeight_; y0 += kTile) {
     const int y1 = std::min(y0 + kTile, sourceHeight_);
+    // Where the comparison is limited, the tiles outside it count as compared and the same.
+    const std::uint8_t* compared =
+        limited ? &tileCompared_[static_cast<std::size_t>(y0 / kTile) * tilesAcross] : nullptr;
+    if (compared && std::none_of(compared, compared + tilesAcross, [](auto t) { return t; }))
+      continue;
     std::fill(tileChanged_.begin(), tileChanged_.end(), 0);
     for (int y = y0; y < y1; ++y) {
       const std::uint32_t* now = source + static_cast<std::ptrdiff_t>(y) * pitch;
       const std::uint32_t* before = &last_[static_cast<std::size_t>(y) * sourceWidth_];
-      if (SameSpan(now, before, sourceWidth_)) continue;  // most rows, at one go
+      if (!compared && SameSpan(now, before, sourceWidth_)) continue;  // most rows, at one go
       for (int tile = 0; tile < tilesAcross; ++tile) {
         const int x0 = tile * kTile;
-        if (!tileChanged_[tile] &&
+        if (!tileChanged_[tile] && (!compared || compared[tile]) &&
             !SameSpan(now + x0, before + x0, std::min(kTile, sourceWidth_ - x0)))
           tileChanged_[tile] = 1;
       }

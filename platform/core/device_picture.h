@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/sprite_geometry.h"
+
 namespace platform {
 
 struct DeviceRect {
@@ -33,6 +35,10 @@ class DevicePicture {
 
   // The next Update mixes everything anew, as after Resize: the page lost what it had.
   void RedrawAll() { redrawAll_ = true; }
+
+  // The next Update compares only the tiles under these rectangles of the source: the source
+  // is known to be the same as at the last Update everywhere else.
+  void CompareOnlyWithin(const std::vector<PixelRect>& rects);
 
   // Mixes what changed in `source` (sourceWidth × sourceHeight pixels 0xAARRGGBB, `pitch` pixels
   // from one row to the next) since the last Update and returns the device rectangles that were
@@ -69,9 +75,11 @@ class DevicePicture {
   std::vector<std::uint32_t> device_;
   std::vector<std::uint32_t> last_;  // the source as last mixed
   std::vector<std::uint32_t> mixedRows_[2];
-  std::vector<std::uint32_t> sums_;        // a reduced row's sums, two lanes a pixel
-  std::vector<std::uint8_t> tileChanged_;  // across one band
-  std::vector<SourceRect> open_;           // what changed, in the source's pixels
+  std::vector<std::uint32_t> sums_;         // a reduced row's sums, two lanes a pixel
+  std::vector<std::uint8_t> tileChanged_;   // across one band
+  std::vector<std::uint8_t> tileCompared_;  // every tile, where CompareOnlyWithin limits it
+  bool compareLimited_ = false;
+  std::vector<SourceRect> open_;  // what changed, in the source's pixels
   std::vector<DeviceRect> changed_;
   bool redrawAll_ = true;
 };

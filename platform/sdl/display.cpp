@@ -81,10 +81,9 @@ void OpenDisplay(int width, int height, int /*bitsPerPixel: always 32-bit colour
   display.renderer = port::OpenScreen(width, height, title);
   display.focused = true;
   // Both buffers start black: clear one, show it, clear the other.
-  SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(display.renderer);
+  port::ClearPicture(display.renderer, {0, 0, 0, 255});
   port::PresentNow();
-  SDL_RenderClear(display.renderer);
+  port::ClearPicture(display.renderer, {0, 0, 0, 255});
   BuildTextures();
 }
 
@@ -112,17 +111,16 @@ void ClearBackBuffer(Colour colour) {
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   const SDL_Color c = ToSdlColour(colour);
   if (logicalWidth == 0 || (outputWidth == display.width && outputHeight == display.height)) {
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer);
+    port::ClearPicture(renderer, c);
     return;
   }
   // A scaled picture: a clear would paint the bars too, so they are cleared black and the
   // playfield is filled.
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  port::ClearPicture(renderer, {0, 0, 0, 255});
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
   const SDL_Rect playfield{0, 0, display.width, display.height};
   SDL_RenderFillRect(renderer, &playfield);
+  port::Drew(playfield);
 }
 
 void CloseDisplay() {

@@ -27,6 +27,13 @@ SDL_Renderer* OpenScreen(int width, int height, const char* title);
 // picture is fitted again.
 void RefitScreen(bool texturesLost);
 
+// Clears the whole picture to `colour`. A port whose picture is kept in memory from one pass to
+// the next may paint over only what was drawn on it since the last clear (Drew).
+void ClearPicture(SDL_Renderer* renderer, SDL_Color colour);
+
+// A sprite or a glyph was copied onto `where` of the picture.
+void Drew(const SDL_Rect& where);
+
 // Shows what was drawn at once, without waiting for a beat: the first, black picture.
 void PresentNow();
 

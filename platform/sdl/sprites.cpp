@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/bmp_file.h"
 #include "platform/sdl/display_internal.h"
+#include "platform/sdl/port.h"
 
 namespace platform {
 namespace {
@@ -105,6 +106,7 @@ void DrawSprite(int number, std::int32_t x, std::int32_t y) {
   const SDL_Rect source = ToSdlRect(copy->source);
   const SDL_Rect destination = ToSdlRect(copy->destination);
   SDL_RenderCopy(CurrentRenderer(), sprite->texture, &source, &destination);
+  port::Drew(destination);
 }
 
 bool SpritesOverlap(int a, std::int32_t xa, std::int32_t ya, int b, std::int32_t xb,

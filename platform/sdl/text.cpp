@@ -10,6 +10,7 @@
 #include "platform/core/sprite_geometry.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_internal.h"
+#include "platform/sdl/port.h"
 
 namespace platform {
 namespace {
@@ -74,6 +75,7 @@ void DrawText(int x, int y, const char* text, Colour colour) {
     source.x += glyph * GlyphColumns;  // the glyph's place in the strip
     const SDL_Rect destination = ToSdlRect(copy->destination);
     SDL_RenderCopy(CurrentRenderer(), fontTexture, &source, &destination);
+    port::Drew(destination);
   }
 }
 

@@ -137,43 +137,52 @@ TEST(DevicePicture, HandsOverExactlyWhatChanged) {
       {"the picture's last pixel, in a tile cut short", {{99, 69}}},
       {"tiles apart on one band", {{5, 5}, {70, 5}}},
       {"two bands", {{5, 5}, {5, 40}}},
+      {"the first pixel", {{0, 0}}},
   };
   for (const Size device :
        {Size{100, 70, 195, 136}, Size{100, 70, 200, 140}, Size{100, 70, 64, 45}}) {
-    for (const Change& change : changes) {
-      Source source(100, 70, 11);
-      DevicePicture picture;
-      picture.Resize(100, 70, device.deviceWidth, device.deviceHeight);
-      picture.Update(source.pixels.data(), source.width);
-      const std::vector<std::uint32_t> before(
-          picture.Pixels(),
-          picture.Pixels() + std::size_t(device.deviceWidth) * device.deviceHeight);
-      for (auto [x, y] : change.pixels) source.at(x, y) ^= 0x00FFFFFFU;
-      const std::vector<DeviceRect> rects = picture.Update(source.pixels.data(), source.width);
+    // Compared whole, or only under rectangles around the changes that reach off the picture
+    // at its corners: the same result.
+    for (const bool limited : {false, true})
+      for (const Change& change : changes) {
+        Source source(100, 70, 11);
+        DevicePicture picture;
+        picture.Resize(100, 70, device.deviceWidth, device.deviceHeight);
+        picture.Update(source.pixels.data(), source.width);
+        const std::vector<std::uint32_t> before(
+            picture.Pixels(),
+            picture.Pixels() + std::size_t(device.deviceWidth) * device.deviceHeight);
+        for (auto [x, y] : change.pixels) source.at(x, y) ^= 0x00FFFFFFU;
+        std::vector<platform::PixelRect> around;
+        for (auto [x, y] : change.pixels) around.push_back({x - 3, y - 3, 7, 7});
+        if (limited) picture.CompareOnlyWithin(around);
+        const std::vector<DeviceRect> rects = picture.Update(source.pixels.data(), source.width);
 
-      DevicePicture fresh;
-      fresh.Resize(100, 70, device.deviceWidth, device.deviceHeight);
-      fresh.Update(source.pixels.data(), source.width);
-      const auto context = Name(device) + ", " + change.what;
-      EXPECT_EQ(rects.empty(), change.pixels.empty()) << context;
-      for (int y = 0; y < device.deviceHeight; ++y)
-        for (int x = 0; x < device.deviceWidth; ++x) {
-          const std::size_t i = std::size_t(y) * device.deviceWidth + x;
-          ASSERT_EQ(picture.Pixels()[i], fresh.Pixels()[i]) << context << " at " << x << "," << y;
-          if (before[i] == fresh.Pixels()[i]) continue;
-          const bool handedOver = std::any_of(rects.begin(), rects.end(), [&](const DeviceRect& r) {
-            return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-          });
-          ASSERT_TRUE(handedOver) << context << ": " << x << "," << y << " changed unsaid";
-        }
-      // Only what lies near a change goes: never the whole picture for a pixel.
-      long long area = 0;
-      for (const DeviceRect& r : rects) area += 1LL * r.w * r.h;
-      EXPECT_LE(area, (long long)change.pixels.size() * 4 * DevicePicture::kTile *
-                          DevicePicture::kTile * device.deviceWidth * device.deviceHeight /
-                          (100 * 70))
-          << context;
-    }
+        DevicePicture fresh;
+        fresh.Resize(100, 70, device.deviceWidth, device.deviceHeight);
+        fresh.Update(source.pixels.data(), source.width);
+        const auto context =
+            Name(device) + ", " + change.what + (limited ? ", compared around it" : "");
+        EXPECT_EQ(rects.empty(), change.pixels.empty()) << context;
+        for (int y = 0; y < device.deviceHeight; ++y)
+          for (int x = 0; x < device.deviceWidth; ++x) {
+            const std::size_t i = std::size_t(y) * device.deviceWidth + x;
+            ASSERT_EQ(picture.Pixels()[i], fresh.Pixels()[i]) << context << " at " << x << "," << y;
+            if (before[i] == fresh.Pixels()[i]) continue;
+            const bool handedOver =
+                std::any_of(rects.begin(), rects.end(), [&](const DeviceRect& r) {
+                  return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                });
+            ASSERT_TRUE(handedOver) << context << ": " << x << "," << y << " changed unsaid";
+          }
+        // Only what lies near a change goes: never the whole picture for a pixel.
+        long long area = 0;
+        for (const DeviceRect& r : rects) area += 1LL * r.w * r.h;
+        EXPECT_LE(area, (long long)change.pixels.size() * 4 * DevicePicture::kTile *
+                            DevicePicture::kTile * device.deviceWidth * device.deviceHeight /
+                            (100 * 70))
+            << context;
+      }
   }
 }
 

@@ -70,6 +70,13 @@ SDL_Renderer* OpenScreen(int width, int height, const char* /*title*/) {
 
 void RefitScreen(bool /*texturesLost: the surface keeps its size and has no textures*/) {}
 
+void ClearPicture(SDL_Renderer* renderer, SDL_Color colour) {
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+  SDL_RenderClear(renderer);
+}
+
+void Drew(const SDL_Rect& /*where*/) {}
+
 void PresentNow() {
   SDL_RenderFlush(renderer);
   SDL_BlitSurface(backBuffer, nullptr, frontBuffer, nullptr);

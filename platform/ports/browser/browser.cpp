@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "platform/core/device_picture.h"
+#include "platform/core/picture_damage.h"
 #include "platform/sdl/port.h"
 
 namespace platform::port {
@@ -31,6 +32,7 @@ struct CanvasScreen {
   SDL_Surface* picture = nullptr;  // the game's, in memory, in its sprites' format
   SDL_Renderer* renderer = nullptr;
   DevicePicture onDevice;
+  PictureDamage damage;  // what was drawn on the picture, for its next clear and comparison
 };
 
 CanvasScreen screen;
@@ -99,6 +101,8 @@ void ShowPicture() {
   if (width != onDevice.DeviceWidth() || height != onDevice.DeviceHeight())
     onDevice.Resize(screen.picture->w, screen.picture->h, width, height);
   if (TakeCanvasContextCameBack()) onDevice.RedrawAll();
+  const PictureDamage::Changes changes = screen.damage.TakeChanges();
+  if (!changes.anywhere) onDevice.CompareOnlyWithin(*changes.rects);
   const auto& changed = onDevice.Update(static_cast<const std::uint32_t*>(screen.picture->pixels),
                                         screen.picture->pitch / 4);
   if (changed.empty()) return;
@@ -133,6 +137,25 @@ SDL_Renderer* OpenScreen(int width, int height, const char* title) {
 
 // The canvas follows its size on the page at each picture (ShowPicture).
 void RefitScreen(bool /*texturesLost: a renderer in memory loses none*/) {}
+
+// The picture stays in memory from one pass to the next, navy but for the sprites and the
+// status line: painting over only those instead of the whole 800 × 600 is most of a pass's
+// drawing saved.
+void ClearPicture(SDL_Renderer* renderer, SDL_Color colour) {
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+  const PictureDamage::Clear clear = screen.damage.ClearTo(
+      0xFF000000U | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b);
+  if (clear.whole) {
+    SDL_RenderClear(renderer);
+    return;
+  }
+  for (const PixelRect& rect : *clear.rects) {
+    const SDL_Rect where{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRect(renderer, &where);
+  }
+}
+
+void Drew(const SDL_Rect& where) { screen.damage.Drew({where.x, where.y, where.w, where.h}); }
 
 void PresentNow() { ShowPicture(); }
 
