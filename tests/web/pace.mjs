@@ -10,7 +10,8 @@ import { engine } from './browsers.mjs';
 // seconds and late beats), give or take the frames the key went down and up in, and `slack`
 // passes fewer. A beat that went by with no frame of its own is lost, never made up. WebKitGTK
 // hands out its frames from a timer, about 62.5 a second, that runs late on a busy machine: the
-// beat, kept on that rate, then leaves a few more frames without a pass, up to a tenth.
+// beat, kept on that rate, then leaves a few more frames without a pass, up to a tenth (a run
+// here with a core kept busy: 206 passes in 215 frames, over 222 beats).
 export function assertPassesOverFrames(passes, span, what = 'passes', slack = 1) {
   const { frames, seconds, lateBeats } = span;
   const beats = Math.min(frames, 60 * seconds - lateBeats);
@@ -20,9 +21,10 @@ export function assertPassesOverFrames(passes, span, what = 'passes', slack = 1)
     'without a frame');
 }
 
-// The `frames` over `seconds` that the game took for `passes`.
+// The `frames` over `seconds` that the game took for `passes`: never fewer than one a pass, and
+// no more than the frames the beats of those passes had, but for WebKit's busy timer as above.
 export function assertFramesForPasses(frames, seconds, passes) {
-  const framesPerBeat = Math.max(1, frames / seconds / 60);
+  const framesPerBeat = Math.max(1, frames / seconds / 60) * (engine === 'webkit' ? 1.1 : 1);
   assert.ok(frames >= passes - 2 && frames <= passes * framesPerBeat + 3,
     `${passes} passes, ${frames} frames in ${seconds.toFixed(2)} s`);
 }
