@@ -123,6 +123,11 @@ void ClearBackBuffer(Colour colour) {
   port::Drew(playfield);
 }
 
+void ClearWholePicture(SDL_Renderer* renderer, SDL_Color colour) {
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+  SDL_RenderClear(renderer);
+}
+
 void CloseDisplay() {
   port::CloseScreen();
   display = Display{};

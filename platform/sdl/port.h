@@ -65,6 +65,9 @@ void ReadHeldKeys(std::array<Uint8, SDL_NUM_SCANCODES>& held);
 // line on stderr and ends with code 1.
 namespace platform {
 
+// Paints the whole picture `colour`: a port's clear where it keeps nothing of the last picture.
+void ClearWholePicture(SDL_Renderer* renderer, SDL_Color colour);
+
 // Leaves SDL to choose among the video drivers that show a picture, unless a driver was asked
 // for (SDL_VIDEODRIVER). Without it SDL falls back to a driver that draws into memory, and the
 // game would run on unseen.

@@ -70,10 +70,7 @@ SDL_Renderer* OpenScreen(int width, int height, const char* /*title*/) {
 
 void RefitScreen(bool /*texturesLost: the surface keeps its size and has no textures*/) {}
 
-void ClearPicture(SDL_Renderer* renderer, SDL_Color colour) {
-  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
-  SDL_RenderClear(renderer);
-}
+void ClearPicture(SDL_Renderer* renderer, SDL_Color colour) { ClearWholePicture(renderer, colour); }
 
 void Drew(const SDL_Rect& /*where*/) {}
 

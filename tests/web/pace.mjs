@@ -6,6 +6,9 @@ import assert from 'node:assert/strict';
 
 import { engine } from './browsers.mjs';
 
+// The share of passes that WebKitGTK's busy frame timer may cost (below).
+const busyTimerShare = engine === 'webkit' ? 0.1 : 0;
+
 // `passes` taken while a key was held over the span `framesBetween` gives (its animation frames,
 // seconds and late beats), give or take the frames the key went down and up in, and `slack`
 // passes fewer. A beat that went by with no frame of its own is lost, never made up. WebKitGTK
@@ -15,7 +18,7 @@ import { engine } from './browsers.mjs';
 export function assertPassesOverFrames(passes, span, what = 'passes', slack = 1) {
   const { frames, seconds, lateBeats } = span;
   const beats = Math.min(frames, 60 * seconds - lateBeats);
-  const least = beats - slack - (engine === 'webkit' ? beats / 10 : 0);
+  const least = beats - slack - beats * busyTimerShare;
   assert.ok(passes <= frames + 1 && passes >= least,
     `${passes} ${what} in ${frames} frames over ${seconds.toFixed(3)} s, ${lateBeats} beats ` +
     'without a frame');
@@ -24,7 +27,7 @@ export function assertPassesOverFrames(passes, span, what = 'passes', slack = 1)
 // The `frames` over `seconds` that the game took for `passes`: never fewer than one a pass, and
 // no more than the frames the beats of those passes had, but for WebKit's busy timer as above.
 export function assertFramesForPasses(frames, seconds, passes) {
-  const framesPerBeat = Math.max(1, frames / seconds / 60) * (engine === 'webkit' ? 1.1 : 1);
+  const framesPerBeat = Math.max(1, frames / seconds / 60) * (1 + busyTimerShare);
   assert.ok(frames >= passes - 2 && frames <= passes * framesPerBeat + 3,
     `${passes} passes, ${frames} frames in ${seconds.toFixed(2)} s`);
 }

@@ -1,6 +1,7 @@
 // Put in front of the page's own scripts by the tests (harness.mjs), in every engine alike: a
-// count of the browser's animation frames (the display's pace) and when each came, noted with the
-// time at the first event of each key and when the page's message shows, and every error the page meets.
+// count of the browser's animation frames (the display's pace) and when each came, noted with
+// the time at the first event of each key and when the page's message shows, and every error
+// the page meets.
 'use strict';
 
 window.animationFrames = 0;

@@ -115,7 +115,6 @@ describe('the picture at a scale that is not whole', () => {
   }
 });
 
-
 // A page zoomed far in asks for more device pixels than any screen has: past a 4K screen's
 // picture the canvas stays at 3840 × 2880 and the browser enlarges it the rest of the way,
 // where an unbounded canvas would ask the game for gigabytes.

@@ -142,13 +142,13 @@ void RefitScreen(bool /*texturesLost: a renderer in memory loses none*/) {}
 // status line: painting over only those instead of the whole 800 × 600 is most of a pass's
 // drawing saved.
 void ClearPicture(SDL_Renderer* renderer, SDL_Color colour) {
-  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
-  const PictureDamage::Clear clear = screen.damage.ClearTo(
-      0xFF000000U | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b);
+  const PictureDamage::Clear clear =
+      screen.damage.ClearTo(SDL_MapRGB(screen.picture->format, colour.r, colour.g, colour.b));
   if (clear.whole) {
-    SDL_RenderClear(renderer);
+    ClearWholePicture(renderer, colour);
     return;
   }
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
   for (const PixelRect& rect : *clear.rects) {
     const SDL_Rect where{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRect(renderer, &where);

@@ -88,12 +88,9 @@ SDL_Renderer* OpenScreen(int width, int height, const char* title) {
 
 void RefitScreen(bool texturesLost) { FitPictureToWindow(screen, texturesLost); }
 
-void ClearPicture(SDL_Renderer* renderer, SDL_Color colour) {
-  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
-  SDL_RenderClear(renderer);
-}
-
 // A window's back buffer holds nothing worth keeping after it is shown: each clear is whole.
+void ClearPicture(SDL_Renderer* renderer, SDL_Color colour) { ClearWholePicture(renderer, colour); }
+
 void Drew(const SDL_Rect& /*where*/) {}
 
 void PresentNow() { PresentWindowScreen(screen); }
